@@ -1,0 +1,33 @@
+# The one entry point: `make run` builds and starts the program, `make test`
+# builds and runs every test. Both first install any missing Debian package.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+# Build: compiler, CMake, Qt Widgets (with its X11 platform plugin) and the test
+# libraries. Tests: a virtual X server, xdotool to find the window, ImageMagick
+# to photograph it, xcb to close it. Fonts: Liberation Sans stands in for Arial.
+PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
+            libbenchmark-dev libxcb1-dev xvfb xauth xdotool imagemagick fonts-liberation2
+
+.PHONY: run test deps build
+
+deps:
+	@missing=$$(for p in $(PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	    echo "Installing:" $$missing; \
+	    $(SUDO) apt-get update -qq && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/panel/tolvane-simulator
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,0 +1,17 @@
+#pragma once
+
+// Sizes and rates of the line. Fixed at build time.
+namespace tolvane {
+
+constexpr int UPDATE_MS = 1000;        // interval between ticks of a running line
+constexpr int TRAY_SIZE = 27;          // devices in a full tray
+constexpr int MAX_INFEED_TRAYS = 50;   // trays the infeed holds; also full trays at start
+constexpr int MAX_OUTFEED_TRAYS = 50;  // empty trays the outfeed holds
+constexpr int START_CARTONS = 1000;    // magazine level at start and refill ceiling
+constexpr int START_IFUS = 2000;
+constexpr int START_CASES = 100;
+constexpr int PALLET_CAPACITY = 60;  // cases on a full pallet
+
+constexpr int MAX_INFEED_DEVICES = MAX_INFEED_TRAYS * TRAY_SIZE;  // 1350
+
+}  // namespace tolvane

@@ -1,0 +1,185 @@
+#include "packaging_line.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tolvane {
+
+void PackagingLine::reset_values()
+{
+    infeed_trays.assign(MAX_INFEED_TRAYS, TRAY_SIZE);
+    outfeed_trays = 0;
+    cartons = START_CARTONS;
+    ifus = START_IFUS;
+    cases = START_CASES;
+    current_carton_devices = 0;
+    current_case_cartons = 0;
+    pallet_cases = 0;
+    device_credit = 0.0;
+    status = status_text::READY;
+}
+
+int PackagingLine::total_infeed_devices() const
+{
+    return std::accumulate(infeed_trays.begin(), infeed_trays.end(), 0);
+}
+
+bool PackagingLine::process_one_device()
+{
+    auto stop = [this](std::string_view why) {
+        status = why;
+        return false;
+    };
+
+    if (infeed_trays.empty())
+        return stop(status_text::NO_INFEED_TRAYS);
+    if (pallet_cases >= PALLET_CAPACITY)
+        return stop(status_text::PALLET_FULL);
+    if (infeed_trays.front() == 1 && outfeed_trays >= MAX_OUTFEED_TRAYS)
+        return stop(status_text::OUTFEED_FULL);
+
+    const bool will_complete_carton = current_carton_devices + 1 >= devices_per_carton();
+    if (will_complete_carton) {
+        if (cartons <= 0)
+            return stop(status_text::NO_CARTONS);
+        if (ifus <= 0)
+            return stop(status_text::NO_IFUS);
+    }
+
+    // Take the device.
+    --infeed_trays.front();
+    ++current_carton_devices;
+    if (infeed_trays.front() == 0) {
+        infeed_trays.pop_front();
+        ++outfeed_trays;
+    }
+
+    if (current_carton_devices >= devices_per_carton()) {
+        current_carton_devices = 0;
+        --cartons;
+        --ifus;
+        ++current_case_cartons;
+        if (current_case_cartons >= cartons_per_case()) {
+            // With no case the carton stays counted in the waiting case; the
+            // case closes when the next carton completes with a case at hand.
+            if (cases <= 0)
+                return stop(status_text::NO_CASES);
+            current_case_cartons = 0;
+            --cases;
+            ++pallet_cases;
+            if (pallet_cases >= PALLET_CAPACITY) {
+                pallet_cases = PALLET_CAPACITY;
+                return stop(status_text::PALLET_FULL);
+            }
+        }
+    }
+
+    status = status_text::RUNNING;
+    return true;
+}
+
+void PackagingLine::start()
+{
+    if (running)
+        return;
+    running = true;
+    status = status_text::RUNNING;
+    tick();
+}
+
+void PackagingLine::stop_chain()
+{
+    running = false;
+    hooks.cancel_tick();
+}
+
+void PackagingLine::pause()
+{
+    stop_chain();
+    status = status_text::PAUSED;
+    hooks.update_display();
+}
+
+void PackagingLine::reset()
+{
+    stop_chain();
+    speed_factor = 1.0;
+    reset_values();
+    hooks.update_display();
+}
+
+void PackagingLine::change_mode() { reset(); }
+
+void PackagingLine::speed_up()
+{
+    speed_factor *= 1.1;
+    hooks.update_display();
+}
+
+void PackagingLine::speed_down()
+{
+    speed_factor *= 0.9;
+    hooks.update_display();
+}
+
+void PackagingLine::tick()
+{
+    if (!running)
+        return;
+    device_credit += current_speed() / 60;
+    // Every pass either takes a device or stops the line, so even an infinite
+    // credit ends once the devices on the line run out.
+    while (device_credit >= 1 && running) {
+        if (process_one_device()) {
+            device_credit -= 1;
+        } else {
+            running = false;
+            device_credit = 0;
+        }
+    }
+    hooks.update_display();
+    if (running)
+        hooks.schedule_tick(UPDATE_MS);
+}
+
+void PackagingLine::add_infeed_trays()
+{
+    const int space_available = MAX_INFEED_TRAYS - static_cast<int>(infeed_trays.size());
+    infeed_trays.insert(infeed_trays.end(), std::min(5, space_available), TRAY_SIZE);
+    hooks.update_display();
+}
+
+void PackagingLine::clear_outfeed()
+{
+    outfeed_trays = 0;
+    hooks.update_display();
+}
+
+void PackagingLine::add_cartons()
+{
+    cartons = std::min(START_CARTONS, cartons + 20);
+    hooks.update_display();
+}
+
+void PackagingLine::add_ifus()
+{
+    ifus = std::min(START_IFUS, ifus + 100);
+    hooks.update_display();
+}
+
+void PackagingLine::add_cases()
+{
+    cases = std::min(START_CASES, cases + 10);
+    hooks.update_display();
+}
+
+void PackagingLine::replace_pallet()
+{
+    if (pallet_cases < PALLET_CAPACITY)
+        return;
+    pallet_cases = 0;
+    status = status_text::READY;
+    hooks.update_display();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QTimer>
+
+#include "packaging_line.h"
+
+class QGroupBox;
+class QLabel;
+class QMainWindow;
+class QProgressBar;
+class QPushButton;
+
+// The application object: the line, the operator panel in `root`, and the
+// timer that drives the line's ticks on the event loop.
+class TolvaneSimulator {
+public:
+    explicit TolvaneSimulator(QMainWindow& window);
+    TolvaneSimulator(const TolvaneSimulator&) = delete;
+    TolvaneSimulator& operator=(const TolvaneSimulator&) = delete;
+
+    void build_ui();
+    void update_display();
+
+    QMainWindow& root;
+    tolvane::PackagingLine line;
+
+    QLabel* speed_label = nullptr;
+    QGroupBox* infeed_frame = nullptr;
+    QProgressBar* infeed_bar = nullptr;
+    QLabel* infeed_label = nullptr;
+    QGroupBox* outfeed_frame = nullptr;
+    QProgressBar* outfeed_bar = nullptr;
+    QLabel* outfeed_label = nullptr;
+    QGroupBox* carton_frame = nullptr;
+    QProgressBar* carton_bar = nullptr;
+    QLabel* carton_label = nullptr;
+    QGroupBox* ifu_frame = nullptr;
+    QProgressBar* ifu_bar = nullptr;
+    QLabel* ifu_label = nullptr;
+    QGroupBox* case_supply_frame = nullptr;
+    QProgressBar* case_supply_bar = nullptr;
+    QLabel* case_supply_label = nullptr;
+    QGroupBox* current_carton_frame = nullptr;
+    QProgressBar* current_carton_bar = nullptr;
+    QLabel* current_carton_label = nullptr;
+    QGroupBox* current_case_frame = nullptr;
+    QProgressBar* current_case_bar = nullptr;
+    QLabel* current_case_label = nullptr;
+    QGroupBox* pallet_frame = nullptr;
+    QProgressBar* pallet_bar = nullptr;
+    QLabel* pallet_label = nullptr;
+    QPushButton* pallet_button = nullptr;
+    QLabel* status_label = nullptr;
+
+    // The one-shot timer behind the line's tick chain.
+    QTimer& tick_timer() { return timer_; }
+
+private:
+    QTimer timer_;
+};

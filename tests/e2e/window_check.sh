@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display (the xcb platform, as a user
+# gets it), waits for its window, saves a screenshot, closes the window the way
+# a window manager would and expects the program to exit with status 0.
+#   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
+set -euo pipefail
+if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
+    TOLVANE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+program=$1 close_window=$2 screenshot=$3
+
+unset QT_QPA_PLATFORM
+"$program" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane Simulator$' | head -n 1) || {
+    echo "no window titled 'Tolvane Simulator' was mapped" >&2
+    exit 1
+}
+sleep 0.5  # let the first frame paint
+import -window "$id" "$screenshot"
+echo "screenshot: $screenshot"
+
+kill -0 $pid || { echo "program died" >&2; exit 1; }
+"$close_window" "$id"
+status=0
+timeout 10 tail --pid=$pid -f /dev/null || { echo "program did not exit on close" >&2; exit 1; }
+wait $pid || status=$?
+trap - EXIT
+echo "exit status: $status"
+[ "$status" -eq 0 ]

@@ -1,0 +1,128 @@
+#include <functional>
+
+#include "panel_fixture.h"
+
+namespace {
+
+using tolvane::PackagingLine;
+
+// Each control reaches its operation, and the panel shows the result.
+struct Control {
+    const char* text;
+    std::function<void(PackagingLine&)> setup;
+    QLabel* TolvaneSimulator::*label;
+    const char* expected;
+};
+
+class ControlClick : public PanelTest, public ::testing::WithParamInterface<Control> {};
+
+TEST_P(ControlClick, RunsItsOperationAndRefreshes)
+{
+    GetParam().setup(sim.line);
+    sim.update_display();
+    click(GetParam().text);
+    EXPECT_EQ(text(sim.*GetParam().label), GetParam().expected);
+}
+
+void PrintTo(const Control& c, std::ostream* os) { *os << c.text; }
+
+void none(PackagingLine&) {}
+
+const Control controls[] = {
+    {"Start", none, &TolvaneSimulator::infeed_label,
+     "50 trays, 1349 devices remaining\nCurrent tray: 26 / 27 devices"},
+    {"Pause", none, &TolvaneSimulator::status_label, "Status: Paused"},
+    {"Reset",
+     [](PackagingLine& l) {
+         l.cartons = 5;
+         l.speed_factor = 2;
+     },
+     &TolvaneSimulator::carton_label, "1000 / 1000 cartons"},
+    {"Speed +10%", none, &TolvaneSimulator::speed_label, "Line Speed: 66 devices/min (110%)"},
+    {"Speed -10%", none, &TolvaneSimulator::speed_label, "Line Speed: 54 devices/min (90%)"},
+    {"+5 Trays", [](PackagingLine& l) { l.infeed_trays.resize(40); }, &TolvaneSimulator::infeed_label,
+     "45 trays, 1215 devices remaining\nCurrent tray: 27 / 27 devices"},
+    {"Clear Outfeed", [](PackagingLine& l) { l.outfeed_trays = 50; }, &TolvaneSimulator::outfeed_label,
+     "0 / 50 empty trays"},
+    {"+20 Cartons", [](PackagingLine& l) { l.cartons = 0; }, &TolvaneSimulator::carton_label,
+     "20 / 1000 cartons"},
+    {"+100 IFUs", [](PackagingLine& l) { l.ifus = 0; }, &TolvaneSimulator::ifu_label, "100 / 2000 IFUs"},
+    {"10 Cases", [](PackagingLine& l) { l.cases = 0; }, &TolvaneSimulator::case_supply_label,
+     "10 / 100 cases available"},
+    {"Replace Full Pallet",
+     [](PackagingLine& l) {
+         l.pallet_cases = 60;
+         l.status = "Stopped - Pallet full";
+     },
+     &TolvaneSimulator::pallet_label, "0 / 60 cases"},
+    {"1-Pack", none, &TolvaneSimulator::current_case_label, "0 / 40 cartons"},
+    {"4-Pack", [](PackagingLine& l) { l.current_carton_devices = 3; },
+     &TolvaneSimulator::current_carton_label, "0 / 4 devices"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ControlClick, ::testing::ValuesIn(controls), [](const auto& info) {
+    std::string name;
+    for (char c : std::string(info.param.text)) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (c == '+')
+            name += "Plus";
+        else if (c == '-')
+            name += "Minus";
+    }
+    return name;
+});
+
+using Controls = PanelTest;
+
+TEST_F(Controls, ClickOnTheSelectedModeStopsAndResetsTheLine)
+{
+    click("1-Pack");
+    click("Speed +10%");
+    click("Start");
+    ASSERT_TRUE(sim.line.running);
+    click("1-Pack");
+    EXPECT_FALSE(sim.line.running);
+    EXPECT_FALSE(sim.tick_timer().isActive());
+    EXPECT_EQ(sim.line.mode, "1-Pack");
+    EXPECT_TRUE(button<QRadioButton>("1-Pack")->isChecked());
+    EXPECT_EQ(text(sim.speed_label), "Line Speed: 60 devices/min (100%)");
+    EXPECT_EQ(text(sim.status_label), "Status: Ready");
+    EXPECT_EQ(sim.line.total_infeed_devices(), 1350);
+}
+
+TEST_F(Controls, PauseAndResetCancelThePendingTick)
+{
+    click("Start");
+    EXPECT_TRUE(sim.tick_timer().isActive());
+    click("Pause");
+    EXPECT_FALSE(sim.tick_timer().isActive());
+    click("Start");
+    EXPECT_TRUE(sim.tick_timer().isActive());
+    click("Reset");
+    EXPECT_FALSE(sim.tick_timer().isActive());
+}
+
+TEST_F(Controls, ReplaceFullPalletIsClickableOnlyWhenFull)
+{
+    sim.line.pallet_cases = 59;
+    sim.update_display();
+    click("Replace Full Pallet");  // disabled: the click goes nowhere
+    EXPECT_EQ(sim.line.pallet_cases, 59);
+}
+
+// The real event loop and timer drive the line: one device a second.
+TEST_F(Controls, LineRunsFromTheRealTimer)
+{
+    click("Start");
+    EXPECT_EQ(sim.line.total_infeed_devices(), 1349);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.line.total_infeed_devices() <= 1347; }, 5000));
+    EXPECT_EQ(text(sim.status_label), "Status: Running");
+    EXPECT_EQ(text(sim.current_carton_label), "3 / 4 devices");
+    click("Pause");
+    const int devices = sim.line.total_infeed_devices();
+    QTest::qWait(1300);  // a cancelled tick must not arrive late
+    EXPECT_EQ(sim.line.total_infeed_devices(), devices);
+}
+
+}  // namespace

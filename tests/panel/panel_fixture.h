@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "tolvane_simulator.h"
+
+// A shown window with its simulator, and ways to reach its controls the way a
+// user does: by their text.
+class PanelTest : public ::testing::Test {
+protected:
+    PanelTest() { window.show(); }
+
+    template <typename Button = QPushButton>
+    Button* button(const QString& text)
+    {
+        for (Button* b : window.findChildren<Button*>())
+            if (b->text() == text)
+                return b;
+        ADD_FAILURE() << "no button " << text.toStdString();
+        return nullptr;
+    }
+
+    void click(const QString& text)
+    {
+        QAbstractButton* b = button<QAbstractButton>(text);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    static std::string text(const QLabel* label) { return label->text().toStdString(); }
+
+    QMainWindow window;
+    TolvaneSimulator sim{window};
+};
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }

@@ -1,0 +1,84 @@
+#include "panel_fixture.h"
+
+namespace {
+
+using Readouts = PanelTest;
+
+TEST_F(Readouts, OnePackSetsTheCartonAndCaseMaxima)
+{
+    click("1-Pack");
+    EXPECT_EQ(text(sim.current_carton_label), "0 / 1 devices");
+    EXPECT_EQ(sim.current_carton_bar->maximum(), 1);
+    EXPECT_EQ(text(sim.current_case_label), "0 / 40 cartons");
+    EXPECT_EQ(sim.current_case_bar->maximum(), 40);
+    click("4-Pack");
+    EXPECT_EQ(sim.current_carton_bar->maximum(), 4);
+    EXPECT_EQ(sim.current_case_bar->maximum(), 18);
+}
+
+TEST_F(Readouts, EmptyInfeedHasNoCurrentTray)
+{
+    sim.line.infeed_trays.clear();
+    sim.update_display();
+    EXPECT_EQ(text(sim.infeed_label), "0 trays, 0 devices remaining\nCurrent tray: none");
+    EXPECT_EQ(sim.infeed_bar->value(), 0);
+}
+
+TEST_F(Readouts, TwentySeventhDeviceSendsTheFirstTrayOut)
+{
+    for (int i = 0; i < 27; ++i)
+        sim.line.process_one_device();
+    sim.update_display();
+    EXPECT_EQ(text(sim.infeed_label), "49 trays, 1323 devices remaining\nCurrent tray: 27 / 27 devices");
+    EXPECT_EQ(text(sim.outfeed_label), "1 / 50 empty trays");
+    EXPECT_EQ(sim.outfeed_bar->value(), 1);
+}
+
+TEST_F(Readouts, PalletButtonIsEnabledExactlyWhenThePalletReadsFull)
+{
+    for (int cases : {0, 59, 60}) {
+        sim.line.pallet_cases = cases;
+        sim.update_display();
+        EXPECT_EQ(sim.pallet_button->isEnabled(), text(sim.pallet_label) == "60 / 60 cases") << cases;
+        EXPECT_EQ(sim.pallet_button->isEnabled(), cases == 60);
+    }
+}
+
+struct SpeedPresses {
+    int up;
+    int down;
+    const char* expected;
+};
+
+class SpeedReadout : public PanelTest, public ::testing::WithParamInterface<SpeedPresses> {};
+
+TEST_P(SpeedReadout, ShowsWholeDevicesAndPercent)
+{
+    for (int i = 0; i < GetParam().up; ++i)
+        click("Speed +10%");
+    for (int i = 0; i < GetParam().down; ++i)
+        click("Speed -10%");
+    EXPECT_EQ(text(sim.speed_label), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SpeedReadout,
+                         ::testing::Values(SpeedPresses{3, 0, "Line Speed: 80 devices/min (133%)"},
+                                           SpeedPresses{1, 1, "Line Speed: 59 devices/min (99%)"},
+                                           SpeedPresses{0, 2, "Line Speed: 49 devices/min (81%)"},
+                                           SpeedPresses{10000, 0, "Line Speed: inf devices/min (inf%)"}));
+
+// A waiting case can hold more cartons than the ratio; its bar shows full.
+TEST_F(Readouts, CaseWithMoreCartonsThanTheRatioShowsAFullBar)
+{
+    sim.line.current_case_cartons = 19;
+    sim.update_display();
+    EXPECT_EQ(text(sim.current_case_label), "19 / 18 cartons");
+    EXPECT_EQ(sim.current_case_bar->maximum(), 18);
+    EXPECT_EQ(sim.current_case_bar->value(), 18);
+    // Back under the ratio the bar follows the count again.
+    sim.line.current_case_cartons = 2;
+    sim.update_display();
+    EXPECT_EQ(sim.current_case_bar->value(), 2);
+}
+
+}  // namespace
