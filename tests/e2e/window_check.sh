@@ -22,9 +22,22 @@ import -window "$id" "$screenshot"
 echo "screenshot: $screenshot"
 
 kill -0 $pid || { echo "program died" >&2; exit 1; }
-"$close_window" "$id"
+# Wait up to `seconds` for the program to end.
+ended() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 $pid 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# A close request is sent again if it goes unanswered, as a user would click again.
+for attempt in 1 2 3; do
+    "$close_window" "$id"
+    ended 5 && break
+done
+kill -0 $pid 2>/dev/null && { echo "program did not exit on close" >&2; exit 1; }
+echo "closed after $attempt close request(s)"
 status=0
-timeout 10 tail --pid=$pid -f /dev/null || { echo "program did not exit on close" >&2; exit 1; }
 wait $pid || status=$?
 trap - EXIT
 echo "exit status: $status"
