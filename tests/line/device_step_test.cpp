@@ -195,6 +195,8 @@ struct NoCasesRoad {
     int per_carton;
 };
 
+void PrintTo(const NoCasesRoad& r, std::ostream* os) { *os << r.mode; }
+
 class NoCases : public ::testing::TestWithParam<NoCasesRoad> {};
 
 TEST_P(NoCases, WaitingCaseGrowsPastTheRatioThenClosesWithOneMore)

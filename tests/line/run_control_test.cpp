@@ -133,6 +133,8 @@ struct Stopper {
     void (PackagingLine::*operation)();
 };
 
+void PrintTo(const Stopper& s, std::ostream* os) { *os << s.name; }
+
 class StoppingTheChain : public RunControl, public ::testing::WithParamInterface<Stopper> {};
 
 TEST_P(StoppingTheChain, CancelsThePendingTick)

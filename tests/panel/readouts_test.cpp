@@ -50,6 +50,8 @@ struct SpeedPresses {
     const char* expected;
 };
 
+void PrintTo(const SpeedPresses& p, std::ostream* os) { *os << p.up << " up, " << p.down << " down"; }
+
 class SpeedReadout : public PanelTest, public ::testing::WithParamInterface<SpeedPresses> {};
 
 TEST_P(SpeedReadout, ShowsWholeDevicesAndPercent)
