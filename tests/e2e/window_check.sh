@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display (the xcb platform, as a user
-# gets it), waits for its window, saves a screenshot, closes the window the way
-# a window manager would and expects the program to exit with status 0.
+# gets it), waits for its window and saves a screenshot. Then it clicks Start
+# with the mouse and "Speed +10%" from the keyboard, checks that the window
+# changed and the program lives, closes the window the way a window manager
+# would and expects the program to exit with status 0.
 #   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
 set -euo pipefail
 if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
@@ -20,6 +22,19 @@ id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane Simulator$'
 sleep 0.5  # let the first frame paint
 import -window "$id" "$screenshot"
 echo "screenshot: $screenshot"
+
+# Start sits at the top left of the window; a click there gives it the focus,
+# and three Tabs from it reach "Speed +10%".
+xdotool mousemove --window "$id" 20 12 click 1
+xdotool windowfocus --sync "$id"
+xdotool key --delay 50 Tab Tab Tab space
+sleep 2.5  # two more ticks
+running=${screenshot%.png}-running.png
+import -window "$id" "$running"
+echo "screenshot: $running"
+changed=$(compare -metric AE "$screenshot" "$running" null: 2>&1 || true)
+echo "pixels changed by running: $changed"
+[ "${changed%% *}" != 0 ] || { echo "the window did not change after Start" >&2; exit 1; }
 
 kill -0 $pid || { echo "program died" >&2; exit 1; }
 # Wait up to `seconds` for the program to end.
