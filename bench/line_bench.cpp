@@ -1,0 +1,110 @@
+// The cost of the line's work: one device step, and a tick at its best and at
+// its worst, each with the panel refresh the program does after it. Ratios are
+// printed against measurements taken in the same run.
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <benchmark/benchmark.h>
+
+#include "tolvane_simulator.h"
+
+using tolvane::PackagingLine;
+
+namespace {
+
+// Drains a refilled line device by device: 1350 device steps in 4-Pack. The
+// refill (about 50 ns) is timed with them.
+void BM_DeviceStep(benchmark::State& state)
+{
+    long devices = 0;
+    PackagingLine line;
+    for (auto _ : state) {
+        line.reset_values();
+        while (line.process_one_device())
+            ++devices;
+        benchmark::DoNotOptimize(line.status);
+    }
+    state.SetItemsProcessed(devices);
+}
+BENCHMARK(BM_DeviceStep);
+
+// What the ordinary tick at 100 % costs: one device and a full refresh.
+void BM_TickOneDevice(benchmark::State& state)
+{
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    sim.line.hooks.schedule_tick = [](int) {};
+    for (auto _ : state) {
+        if (sim.line.infeed_trays.empty())
+            sim.line.reset_values();
+        sim.line.running = true;
+        sim.line.tick();
+    }
+}
+BENCHMARK(BM_TickOneDevice);
+
+// The worst tick: a speed that drains the whole infeed (1350 devices) in one
+// tick of a fresh line, then the refresh.
+void BM_TickWholeInfeed(benchmark::State& state)
+{
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    sim.line.hooks.schedule_tick = [](int) {};
+    sim.line.speed_factor = 1e9;
+    for (auto _ : state) {
+        sim.line.reset_values();
+        sim.line.start();
+    }
+}
+BENCHMARK(BM_TickWholeInfeed);
+
+// A refresh that finds every text already in place, the floor under any tick.
+void BM_UpdateDisplayUnchanged(benchmark::State& state)
+{
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    for (auto _ : state)
+        sim.update_display();
+}
+BENCHMARK(BM_UpdateDisplayUnchanged);
+
+// Collects per-iteration times so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text: the figures go into the README
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            ns[run.benchmark_name()] = run.GetAdjustedRealTime();  // ns per iteration
+    }
+    std::map<std::string, double> ns;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double step = reporter.ns["BM_DeviceStep"] / 1350;
+    const double one = reporter.ns["BM_TickOneDevice"];
+    const double worst = reporter.ns["BM_TickWholeInfeed"];
+    const double refresh = reporter.ns["BM_UpdateDisplayUnchanged"];
+    std::printf("\ndevice step: %.1f ns per device\n", step);
+    std::printf("tick, 1 device + refresh: %.2f us (a refresh that changes no text: %.2f us)\n", one / 1e3,
+                refresh / 1e3);
+    std::printf("tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
+                worst / 1e3, worst / one, 100 * worst / 1e9);
+    return 0;
+}
