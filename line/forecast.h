@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "packaging_line.h"
+
+namespace tolvane {
+
+// The supplies and buffers whose running out or filling up stops the line.
+enum class Limit { INFEED_EMPTY, OUTFEED_FULL, CARTONS_OUT, IFUS_OUT, CASES_OUT, PALLET_FULL };
+constexpr std::size_t LIMIT_COUNT = 6;
+
+// When the line, left alone at its present speed and mode, stops and why.
+// Times are counted in ticks from the next one: tick 0 is the pending tick of
+// a running line, or the tick that Start runs on a stopped one.
+struct Forecast {
+    // The tick whose device step stops the line, or nothing if it never stops.
+    std::optional<double> stop_tick;
+    std::string_view stop_text;
+    // Past this many ticks the times are extrapolated from the speed rather
+    // than counted tick by tick, and are no longer exact.
+    bool approximate = false;
+    // For each limit: whether it holds already, and otherwise the tick in
+    // which it comes to hold, if that happens before or as the line stops.
+    std::array<bool, LIMIT_COUNT> holds_now{};
+    std::array<std::optional<double>, LIMIT_COUNT> limit_tick;
+};
+
+// Ticks counted one by one before the forecast extrapolates.
+constexpr long FORECAST_EXACT_TICKS = 50'000;
+
+// Runs a copy of the line forward with the same rules. The work is bounded at
+// any speed: one device step per device on the line plus one, and at most
+// FORECAST_EXACT_TICKS credit additions.
+Forecast forecast(const PackagingLine& line);
+
+// "22 min 30 s", "1 h 5 min 0 s", "45 s".
+std::string format_duration(double seconds);
+
+}  // namespace tolvane

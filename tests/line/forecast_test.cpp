@@ -1,0 +1,201 @@
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "fake_timer.h"
+#include "forecast.h"
+
+namespace tolvane {
+namespace {
+
+using testing::FakeTimer;
+
+bool holds(const PackagingLine& l, Limit limit)
+{
+    switch (limit) {
+        case Limit::INFEED_EMPTY: return l.total_infeed_devices() == 0;
+        case Limit::OUTFEED_FULL: return l.outfeed_trays == MAX_OUTFEED_TRAYS;
+        case Limit::CARTONS_OUT: return l.cartons == 0;
+        case Limit::IFUS_OUT: return l.ifus == 0;
+        case Limit::CASES_OUT: return l.cases == 0;
+        case Limit::PALLET_FULL: return l.pallet_cases == PALLET_CAPACITY;
+    }
+    return false;
+}
+
+// What actually happens when the line is left alone: ticks counted from the
+// next one (the pending tick, or the one Start runs).
+struct Observed {
+    long stop_tick = -1;
+    std::string status;
+    std::array<std::optional<double>, LIMIT_COUNT> limit_tick;
+};
+
+Observed run_until_stop(PackagingLine& line, FakeTimer& timer, const Forecast& f)
+{
+    Observed seen;
+    long tick = 0;
+    auto note_limits = [&] {
+        for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
+            if (!f.holds_now[i] && !seen.limit_tick[i] && holds(line, static_cast<Limit>(i)))
+                seen.limit_tick[i] = static_cast<double>(tick);
+    };
+    if (line.running)
+        timer.fire();
+    else
+        line.start();
+    note_limits();
+    while (line.running) {
+        ++tick;
+        timer.fire();
+        note_limits();
+    }
+    seen.stop_tick = tick;
+    seen.status = std::string(line.status);
+    return seen;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(PackagingLine&, FakeTimer&)> setup;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ForecastMatchesTicking : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    GetParam().setup(line, timer);
+    const Forecast f = forecast(line);
+    const Observed seen = run_until_stop(line, timer, f);
+
+    ASSERT_TRUE(f.stop_tick.has_value());
+    EXPECT_FALSE(f.approximate);
+    EXPECT_EQ(*f.stop_tick, static_cast<double>(seen.stop_tick));
+    EXPECT_EQ(f.stop_text, seen.status);
+    for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
+        EXPECT_EQ(f.limit_tick[i], seen.limit_tick[i]) << "limit " << i;
+}
+
+void press(PackagingLine& l, void (PackagingLine::*step)(), int times)
+{
+    for (int i = 0; i < times; ++i)
+        (l.*step)();
+}
+
+const Case cases[] = {
+    {"FreshFourPack", [](PackagingLine&, FakeTimer&) {}},
+    {"FreshOnePack", [](PackagingLine& l, FakeTimer&) { l.mode = pack_mode::ONE_PACK; }},
+    {"Ninety", [](PackagingLine& l, FakeTimer&) { l.speed_down(); }},
+    {"HundredTen", [](PackagingLine& l, FakeTimer&) { l.speed_up(); }},
+    {"ThreeStepsUpOnePack",
+     [](PackagingLine& l, FakeTimer&) { l.mode = pack_mode::ONE_PACK; press(l, &PackagingLine::speed_up, 3); }},
+    {"FortySevenPercent", [](PackagingLine& l, FakeTimer&) { press(l, &PackagingLine::speed_down, 7); }},
+    {"OutfeedFills", [](PackagingLine& l, FakeTimer&) { l.outfeed_trays = 45; }},
+    {"IfusRunOut", [](PackagingLine& l, FakeTimer&) { l.cartons = 30; l.ifus = 12; }},
+    {"CasesRunOutThenWait", [](PackagingLine& l, FakeTimer&) { l.cases = 2; }},
+    {"PalletFills", [](PackagingLine& l, FakeTimer&) { l.pallet_cases = 57; l.speed_up(); }},
+    {"AlreadyBlockedAtNinety", [](PackagingLine& l, FakeTimer&) { l.pallet_cases = 60; l.speed_down(); }},
+    {"RunningWithAFraction",
+     [](PackagingLine& l, FakeTimer& t) {
+         l.speed_down();
+         l.start();
+         t.run(7);
+     }},
+    {"PausedWithAFraction",
+     [](PackagingLine& l, FakeTimer& t) {
+         press(l, &PackagingLine::speed_down, 2);
+         l.start();
+         t.run(3);
+         l.pause();
+     }},
+    {"AfterRefillsMidRun",
+     [](PackagingLine& l, FakeTimer& t) {
+         press(l, &PackagingLine::speed_up, 20);
+         l.start();
+         t.run(100);
+         l.add_infeed_trays();
+         l.clear_outfeed();
+         l.add_cartons();
+     }},
+    {"InfiniteSpeed", [](PackagingLine& l, FakeTimer&) { press(l, &PackagingLine::speed_up, 8000); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ForecastMatchesTicking, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Forecast, FreshLineStopsTwentyTwoAndAHalfMinutesAfterStart)
+{
+    const Forecast f = forecast(PackagingLine{});
+    EXPECT_EQ(f.stop_tick, 1350.0);
+    EXPECT_EQ(f.stop_text, status_text::NO_INFEED_TRAYS);
+    EXPECT_EQ(f.limit_tick[static_cast<std::size_t>(Limit::INFEED_EMPTY)], 1349.0);
+    EXPECT_EQ(f.limit_tick[static_cast<std::size_t>(Limit::CARTONS_OUT)], std::nullopt);
+    EXPECT_EQ(format_duration(*f.stop_tick), "22 min 30 s");
+}
+
+TEST(Forecast, LimitsThatAlreadyHoldAreSaidSo)
+{
+    PackagingLine line;
+    line.cartons = 0;
+    line.current_carton_devices = 3;
+    const Forecast f = forecast(line);
+    EXPECT_TRUE(f.holds_now[static_cast<std::size_t>(Limit::CARTONS_OUT)]);
+    EXPECT_EQ(f.stop_text, status_text::NO_CARTONS);
+    EXPECT_EQ(f.stop_tick, 0.0);
+}
+
+TEST(Forecast, VanishingSpeedNeverStops)
+{
+    PackagingLine line;
+    press(line, &PackagingLine::speed_down, 10'000);
+    const Forecast f = forecast(line);
+    EXPECT_FALSE(f.stop_tick.has_value());
+    EXPECT_EQ(f.stop_text, status_text::NO_INFEED_TRAYS);  // what it would be, given time
+}
+
+// Beyond the ticks it counts one by one, the forecast extrapolates: close,
+// not exact.
+TEST(Forecast, VerySlowLineIsExtrapolatedClosely)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    press(line, &PackagingLine::speed_down, 50);  // about 0.5 % speed
+    const Forecast f = forecast(line);
+    ASSERT_TRUE(f.stop_tick.has_value());
+    EXPECT_TRUE(f.approximate);
+    const Observed seen = run_until_stop(line, timer, f);
+    EXPECT_GT(seen.stop_tick, FORECAST_EXACT_TICKS);
+    EXPECT_NEAR(*f.stop_tick, static_cast<double>(seen.stop_tick), 2.0);
+    EXPECT_EQ(f.stop_text, seen.status);
+}
+
+TEST(Forecast, LeavesTheLineAlone)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    line.start();
+    const auto status = line.status;
+    const int devices = line.total_infeed_devices();
+    (void)forecast(line);
+    EXPECT_EQ(line.status, status);
+    EXPECT_EQ(line.total_infeed_devices(), devices);
+    EXPECT_EQ(timer.refreshes, 1);
+    EXPECT_EQ(timer.scheduled, 1);
+}
+
+TEST(Forecast, DurationFormat)
+{
+    const std::pair<double, const char*> rows[] = {
+        {0, "0 s"}, {45, "45 s"}, {60, "1 min 0 s"}, {1350, "22 min 30 s"}, {3600, "1 h 0 min 0 s"},
+        {3725.4, "1 h 2 min 5 s"}};
+    for (const auto& [seconds, text] : rows)
+        EXPECT_EQ(format_duration(seconds), text);
+}
+
+}  // namespace
+}  // namespace tolvane
