@@ -6,9 +6,7 @@
 
 namespace tolvane {
 
-namespace {
-
-bool holds(const PackagingLine& l, Limit limit)
+bool limit_holds(const PackagingLine& l, Limit limit)
 {
     switch (limit) {
         case Limit::INFEED_EMPTY: return l.infeed_trays.empty();
@@ -21,7 +19,31 @@ bool holds(const PackagingLine& l, Limit limit)
     return false;
 }
 
-}  // namespace
+std::optional<Limit> limit_named_by(std::string_view status)
+{
+    namespace st = status_text;
+    if (status == st::NO_INFEED_TRAYS)
+        return Limit::INFEED_EMPTY;
+    if (status == st::OUTFEED_FULL)
+        return Limit::OUTFEED_FULL;
+    if (status == st::NO_CARTONS)
+        return Limit::CARTONS_OUT;
+    if (status == st::NO_IFUS)
+        return Limit::IFUS_OUT;
+    if (status == st::NO_CASES)
+        return Limit::CASES_OUT;
+    if (status == st::PALLET_FULL)
+        return Limit::PALLET_FULL;
+    return std::nullopt;
+}
+
+std::optional<Limit> stopping_limit(const PackagingLine& line)
+{
+    const std::optional<Limit> named = limit_named_by(line.status);
+    if (named && limit_holds(line, *named))
+        return named;
+    return std::nullopt;
+}
 
 Forecast forecast(const PackagingLine& line)
 {
@@ -34,13 +56,13 @@ Forecast forecast(const PackagingLine& line)
     copy.hooks = {};
     std::array<long, LIMIT_COUNT> at_attempt{};  // 0: does not come to hold
     for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
-        result.holds_now[i] = holds(copy, static_cast<Limit>(i));
+        result.holds_now[i] = limit_holds(copy, static_cast<Limit>(i));
     long attempts = 0;
     for (bool through = true; through;) {
         ++attempts;
         through = copy.process_one_device();
         for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
-            if (!result.holds_now[i] && at_attempt[i] == 0 && holds(copy, static_cast<Limit>(i)))
+            if (!result.holds_now[i] && at_attempt[i] == 0 && limit_holds(copy, static_cast<Limit>(i)))
                 at_attempt[i] = attempts;
     }
     result.stop_text = copy.status;
@@ -87,6 +109,8 @@ Forecast forecast(const PackagingLine& line)
 
 std::string format_duration(double seconds)
 {
+    if (seconds >= 3.6e9)
+        return "more than 1000000 h";
     const double total = std::round(seconds);
     const double h = std::floor(total / 3600);
     const double min = std::floor(std::fmod(total, 3600) / 60);

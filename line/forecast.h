@@ -14,6 +14,17 @@ namespace tolvane {
 enum class Limit { INFEED_EMPTY, OUTFEED_FULL, CARTONS_OUT, IFUS_OUT, CASES_OUT, PALLET_FULL };
 constexpr std::size_t LIMIT_COUNT = 6;
 
+// Whether the supply is empty, or the buffer full, now.
+bool limit_holds(const PackagingLine& line, Limit limit);
+
+// The limit a stop text names, if it is one.
+std::optional<Limit> limit_named_by(std::string_view status);
+
+// The limit that stopped the line, while it still holds: once the operator
+// has refilled, cleared or replaced it, there is none, whatever the status
+// line still says.
+std::optional<Limit> stopping_limit(const PackagingLine& line);
+
 // When the line, left alone at its present speed and mode, stops and why.
 // Times are counted in ticks from the next one: tick 0 is the pending tick of
 // a running line, or the tick that Start runs on a stopped one.

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace tolvane;
@@ -45,6 +46,34 @@ QPushButton* add_button(QBoxLayout* layout, const char* text, PackagingLine& lin
     QObject::connect(button, &QPushButton::clicked, button, [&line, operation] { (line.*operation)(); });
     layout->addWidget(button, 0, alignment);
     return button;
+}
+
+// Keys that click a button without changing its text; the tooltip names them.
+void add_shortcuts(QPushButton* button, QWidget* window, const char* what,
+                   std::initializer_list<QKeySequence> keys)
+{
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what),
+                                                     keys.begin()->toString(QKeySequence::NativeText)));
+}
+
+// Qt 6.4's palette has no warning role; this red reads on light and dark themes.
+const QColor WARNING_COLOUR(0xd0, 0x30, 0x20);
+
+QString when(bool running, const QString& text)
+{
+    return running ? text : QStringLiteral("If started now, ") + text.at(0).toLower() + text.mid(1);
+}
+
+QString in_duration(double seconds, bool approximate)
+{
+    if (seconds < 0.5)
+        return QStringLiteral("at once");
+    return QStringLiteral("in ") + (approximate ? QStringLiteral("about ") : QString()) +
+           QString::fromStdString(format_duration(seconds));
 }
 
 }  // namespace
@@ -91,17 +120,23 @@ void TolvaneSimulator::build_ui()
     };
 
     QHBoxLayout* controls = plain_row();
-    add_button(controls, "Start", line, &PackagingLine::start);
+    add_shortcuts(add_button(controls, "Start", line, &PackagingLine::start), &root, "Start the line",
+                  {QKeySequence(Qt::Key_F5)});
     controls->addSpacing(5);
-    add_button(controls, "Pause", line, &PackagingLine::pause);
+    add_shortcuts(add_button(controls, "Pause", line, &PackagingLine::pause), &root, "Pause the line",
+                  {QKeySequence(Qt::Key_F6)});
     controls->addSpacing(5);
     add_button(controls, "Reset", line, &PackagingLine::reset);
     controls->addSpacing(20);
-    add_button(controls, "Speed +10%", line, &PackagingLine::speed_up);
+    add_shortcuts(add_button(controls, "Speed +10%", line, &PackagingLine::speed_up), &root,
+                  "Raise the speed by 10%",
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     controls->addSpacing(20);
-    add_button(controls, "Speed -10%", line, &PackagingLine::speed_down);
+    add_shortcuts(add_button(controls, "Speed -10%", line, &PackagingLine::speed_down), &root,
+                  "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     controls->addSpacing(20);
     speed_label = new QLabel;
+    speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
     controls->addWidget(speed_label);
     controls->addStretch();
 
@@ -123,41 +158,50 @@ void TolvaneSimulator::build_ui()
 
     struct Box {
         const char* caption;
+        const char* measures;  // what the bar shows, for screen readers
         QGroupBox*& frame;
         QProgressBar*& bar;
         QLabel*& label;
         int maximum;  // 0: set by every refresh
         const char* button;
         void (PackagingLine::*operation)();
+        std::optional<Limit> limit;
     };
     const Box boxes[] = {
-        {"Device Infeed", infeed_frame, infeed_bar, infeed_label, MAX_INFEED_DEVICES, "+5 Trays",
-         &PackagingLine::add_infeed_trays},
-        {"Tray Outfeed", outfeed_frame, outfeed_bar, outfeed_label, MAX_OUTFEED_TRAYS, "Clear Outfeed",
-         &PackagingLine::clear_outfeed},
-        {"Carton Magazine", carton_frame, carton_bar, carton_label, START_CARTONS, "+20 Cartons",
-         &PackagingLine::add_cartons},
-        {"IFU Loader", ifu_frame, ifu_bar, ifu_label, START_IFUS, "+100 IFUs", &PackagingLine::add_ifus},
-        {"Case Magazine", case_supply_frame, case_supply_bar, case_supply_label, START_CASES, "10 Cases",
-         &PackagingLine::add_cases},
-        {"Current Carton", current_carton_frame, current_carton_bar, current_carton_label, 0, nullptr,
-         nullptr},
-        {"Current Case", current_case_frame, current_case_bar, current_case_label, 0, nullptr, nullptr},
-        {"Finished Pallet", pallet_frame, pallet_bar, pallet_label, PALLET_CAPACITY, "Replace Full Pallet",
-         &PackagingLine::replace_pallet},
+        {"Device Infeed", "Devices in the infeed", infeed_frame, infeed_bar, infeed_label, MAX_INFEED_DEVICES,
+         "+5 Trays", &PackagingLine::add_infeed_trays, Limit::INFEED_EMPTY},
+        {"Tray Outfeed", "Empty trays on the outfeed", outfeed_frame, outfeed_bar, outfeed_label,
+         MAX_OUTFEED_TRAYS, "Clear Outfeed", &PackagingLine::clear_outfeed, Limit::OUTFEED_FULL},
+        {"Carton Magazine", "Cartons in the magazine", carton_frame, carton_bar, carton_label, START_CARTONS,
+         "+20 Cartons", &PackagingLine::add_cartons, Limit::CARTONS_OUT},
+        {"IFU Loader", "IFUs in the loader", ifu_frame, ifu_bar, ifu_label, START_IFUS, "+100 IFUs",
+         &PackagingLine::add_ifus, Limit::IFUS_OUT},
+        {"Case Magazine", "Cases in the magazine", case_supply_frame, case_supply_bar, case_supply_label,
+         START_CASES, "10 Cases", &PackagingLine::add_cases, Limit::CASES_OUT},
+        {"Current Carton", "Devices in the current carton", current_carton_frame, current_carton_bar,
+         current_carton_label, 0, nullptr, nullptr, std::nullopt},
+        {"Current Case", "Cartons in the current case", current_case_frame, current_case_bar,
+         current_case_label, 0, nullptr, nullptr, std::nullopt},
+        {"Finished Pallet", "Cases on the pallet", pallet_frame, pallet_bar, pallet_label, PALLET_CAPACITY,
+         "Replace Full Pallet", &PackagingLine::replace_pallet, Limit::PALLET_FULL},
     };
     for (const Box& box : boxes) {
         box.frame = new QGroupBox(QString::fromLatin1(box.caption));
+        if (box.limit)
+            limit_frames_[static_cast<std::size_t>(*box.limit)] = box.frame;
         auto* inner = new QVBoxLayout(box.frame);
         inner->setContentsMargins(5, 5, 5, 5);
         inner->setSpacing(5);
         box.bar = new QProgressBar;
         box.bar->setTextVisible(false);
+        box.bar->setAccessibleName(QString::fromLatin1(box.measures));
         if (box.maximum > 0)
             box.bar->setMaximum(box.maximum);
         inner->addWidget(box.bar);
         box.label = new QLabel;
         box.label->setAlignment(Qt::AlignCenter);  // the infeed's two lines centre on each other
+        // A screen reader says the readout's text, then which box it belongs to.
+        box.label->setAccessibleDescription(QString::fromLatin1(box.caption));
         inner->addWidget(box.label, 0, Qt::AlignLeft);
         if (box.button) {
             QPushButton* button = add_button(inner, box.button, line, box.operation, Qt::AlignRight);
@@ -171,6 +215,7 @@ void TolvaneSimulator::build_ui()
     status_label = new QLabel;
     status_label->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    status_label->setAccessibleDescription(QStringLiteral("Line status"));
     rows->addWidget(status_label);
     // Extra height goes below the status line; extra width stretches every row.
     rows->addStretch();
@@ -216,4 +261,63 @@ void TolvaneSimulator::update_display()
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
     status_label->setText(QStringLiteral("Status: ") + qstr(line.status));
+
+    show_stop_mark();
+    show_forecast();
+}
+
+// The box whose supply or buffer stopped the line shows it in a warning
+// colour, for as long as the cause remains.
+void TolvaneSimulator::show_stop_mark()
+{
+    const std::optional<Limit> stopping = stopping_limit(line);
+    if (stopping == marked_)
+        return;
+    auto mark = [](QGroupBox* frame, bool on) {
+        QPalette palette;  // the application's
+        if (on)
+            palette.setColor(QPalette::WindowText, WARNING_COLOUR);
+        frame->setPalette(palette);
+        frame->setAccessibleDescription(on ? QStringLiteral("Stops the line") : QString());
+    };
+    if (marked_)
+        mark(limit_frames_[static_cast<std::size_t>(*marked_)], false);
+    if (stopping)
+        mark(limit_frames_[static_cast<std::size_t>(*stopping)], true);
+    marked_ = stopping;
+}
+
+// When the line, left alone, will stop and why; and when each supply runs
+// out or buffer fills. A stopped line is forecast as if started now.
+void TolvaneSimulator::show_forecast()
+{
+    const Forecast f = forecast(line);
+    const bool running = line.running;
+    // Tick 0 is the pending tick, or the one Start would run at once. A tick
+    // refreshes just before it schedules its successor a full interval ahead.
+    double first = 0;
+    if (running)
+        first = (timer_.isActive() ? std::max(0, timer_.remainingTime()) : UPDATE_MS) / 1000.0;
+
+    if (f.stop_tick)
+        status_label->setToolTip(when(running, QStringLiteral("Stops ") +
+                                                   in_duration(first + *f.stop_tick, f.approximate) +
+                                                   QStringLiteral(": ") + qstr(f.stop_text)));
+    else
+        status_label->setToolTip(QStringLiteral("At this speed the line does not stop"));
+
+    for (std::size_t i = 0; i < LIMIT_COUNT; ++i) {
+        const bool fills = i == static_cast<std::size_t>(Limit::OUTFEED_FULL) ||
+                           i == static_cast<std::size_t>(Limit::PALLET_FULL);
+        QString tip;
+        if (f.holds_now[i])
+            tip = fills ? QStringLiteral("Full now") : QStringLiteral("Empty now");
+        else if (f.limit_tick[i])
+            tip = when(running, (fills ? QStringLiteral("Fills ") : QStringLiteral("Runs out ")) +
+                                    in_duration(first + *f.limit_tick[i], f.approximate));
+        else
+            tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
+                  (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));
+        limit_frames_[i]->setToolTip(tip);
+    }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include <QTimer>
 
+#include "forecast.h"
 #include "packaging_line.h"
 
 class QGroupBox;
@@ -56,5 +59,11 @@ public:
     QTimer& tick_timer() { return timer_; }
 
 private:
+    void show_stop_mark();
+    void show_forecast();
+
     QTimer timer_;
+    // The box of each supply or buffer that can stop the line, by limit.
+    std::array<QGroupBox*, tolvane::LIMIT_COUNT> limit_frames_{};
+    std::optional<tolvane::Limit> marked_;
 };

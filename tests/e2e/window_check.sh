@@ -2,7 +2,7 @@
 # Starts the real program on a virtual X display (the xcb platform, as a user
 # gets it), waits for its window and saves a screenshot. Then it clicks Start
 # with the mouse and "Speed +10%" from the keyboard, checks that the window
-# changed and the program lives, closes the window the way a window manager
+# changed, runs the line dry with the speed shortcut, checks the program lives, closes the window the way a window manager
 # would and expects the program to exit with status 0.
 #   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
 set -euo pipefail
@@ -35,6 +35,14 @@ echo "screenshot: $running"
 changed=$(compare -metric AE "$screenshot" "$running" null: 2>&1 || true)
 echo "pixels changed by running: $changed"
 [ "${changed%% *}" != 0 ] || { echo "the window did not change after Start" >&2; exit 1; }
+
+# A hundred presses of Ctrl+= (Speed +10%) make the next tick drain the whole
+# infeed: the line stops and the infeed box is marked.
+xdotool key --delay 5 $(printf 'ctrl+equal %.0s' $(seq 100))
+sleep 1.5
+stopped=${screenshot%.png}-stopped.png
+import -window "$id" "$stopped"
+echo "screenshot: $stopped"
 
 kill -0 $pid || { echo "program died" >&2; exit 1; }
 # Wait up to `seconds` for the program to end.

@@ -188,11 +188,43 @@ TEST(Forecast, LeavesTheLineAlone)
     EXPECT_EQ(timer.scheduled, 1);
 }
 
+// The mark on a stopping box lasts while the stop's cause does.
+TEST(StoppingLimit, NamedByTheStopAndClearedByTheRemedy)
+{
+    struct Row {
+        std::function<void(PackagingLine&)> block;
+        void (PackagingLine::*remedy)();
+        Limit limit;
+    };
+    const Row rows[] = {
+        {[](PackagingLine& l) { l.infeed_trays.clear(); }, &PackagingLine::add_infeed_trays, Limit::INFEED_EMPTY},
+        {[](PackagingLine& l) { l.infeed_trays.front() = 1; l.outfeed_trays = 50; }, &PackagingLine::clear_outfeed,
+         Limit::OUTFEED_FULL},
+        {[](PackagingLine& l) { l.current_carton_devices = 3; l.cartons = 0; }, &PackagingLine::add_cartons,
+         Limit::CARTONS_OUT},
+        {[](PackagingLine& l) { l.current_carton_devices = 3; l.ifus = 0; }, &PackagingLine::add_ifus,
+         Limit::IFUS_OUT},
+        {[](PackagingLine& l) { l.current_carton_devices = 3; l.current_case_cartons = 17; l.cases = 0; },
+         &PackagingLine::add_cases, Limit::CASES_OUT},
+        {[](PackagingLine& l) { l.pallet_cases = 60; }, &PackagingLine::replace_pallet, Limit::PALLET_FULL},
+    };
+    for (const Row& row : rows) {
+        PackagingLine line;
+        EXPECT_EQ(stopping_limit(line), std::nullopt);
+        row.block(line);
+        line.start();
+        ASSERT_FALSE(line.running);
+        EXPECT_EQ(stopping_limit(line), row.limit) << line.status;
+        (line.*row.remedy)();
+        EXPECT_EQ(stopping_limit(line), std::nullopt) << line.status;
+    }
+}
+
 TEST(Forecast, DurationFormat)
 {
     const std::pair<double, const char*> rows[] = {
         {0, "0 s"}, {45, "45 s"}, {60, "1 min 0 s"}, {1350, "22 min 30 s"}, {3600, "1 h 0 min 0 s"},
-        {3725.4, "1 h 2 min 5 s"}};
+        {3725.4, "1 h 2 min 5 s"}, {1e300, "more than 1000000 h"}};
     for (const auto& [seconds, text] : rows)
         EXPECT_EQ(format_duration(seconds), text);
 }

@@ -1,0 +1,99 @@
+#include <QAccessible>
+
+#include "panel_fixture.h"
+
+namespace {
+
+using Access = PanelTest;
+
+TEST_F(Access, BarsSayWhatTheyMeasureAndReadoutsSayTheirTextAndBox)
+{
+    const std::tuple<QGroupBox*, QProgressBar*, QLabel*, const char*> boxes[] = {
+        {sim.infeed_frame, sim.infeed_bar, sim.infeed_label, "Devices in the infeed"},
+        {sim.outfeed_frame, sim.outfeed_bar, sim.outfeed_label, "Empty trays on the outfeed"},
+        {sim.carton_frame, sim.carton_bar, sim.carton_label, "Cartons in the magazine"},
+        {sim.ifu_frame, sim.ifu_bar, sim.ifu_label, "IFUs in the loader"},
+        {sim.case_supply_frame, sim.case_supply_bar, sim.case_supply_label, "Cases in the magazine"},
+        {sim.current_carton_frame, sim.current_carton_bar, sim.current_carton_label,
+         "Devices in the current carton"},
+        {sim.current_case_frame, sim.current_case_bar, sim.current_case_label, "Cartons in the current case"},
+        {sim.pallet_frame, sim.pallet_bar, sim.pallet_label, "Cases on the pallet"},
+    };
+    for (const auto& [frame, bar, label, measures] : boxes) {
+        QAccessibleInterface* bar_access = QAccessible::queryAccessibleInterface(bar);
+        EXPECT_EQ(bar_access->text(QAccessible::Name), measures);
+        ASSERT_NE(bar_access->valueInterface(), nullptr);
+        EXPECT_EQ(bar_access->valueInterface()->currentValue().toInt(), bar->value());
+        QAccessibleInterface* label_access = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(label_access->text(QAccessible::Name), label->text());
+        EXPECT_EQ(label_access->text(QAccessible::Description), frame->title());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(sim.status_label)->text(QAccessible::Name),
+              "Status: Ready");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(sim.speed_label)->text(QAccessible::Description),
+              "Line speed");
+}
+
+TEST_F(Access, TabOrderFollowsTheLayout)
+{
+    sim.line.pallet_cases = 60;  // so every button can take the focus
+    sim.update_display();
+    QStringList chain;
+    QWidget* start = button("Start");
+    QWidget* w = start;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                chain << b->text();
+        w = w->nextInFocusChain();
+    } while (w != start);
+    EXPECT_EQ(chain, (QStringList{"Start", "Pause", "Reset", "Speed +10%", "Speed -10%", "4-Pack", "1-Pack",
+                                  "+5 Trays", "Clear Outfeed", "+20 Cartons", "+100 IFUs", "10 Cases",
+                                  "Replace Full Pallet"}));
+}
+
+TEST_F(Access, EveryControlWorksFromTheKeyboard)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button("Speed +10%")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(sim.line.speed_factor, 1.1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button("Speed -10%"));
+
+    // The mode buttons move with the arrow keys, and each move resets the line.
+    button<QRadioButton>("4-Pack")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(sim.line.mode, "1-Pack");
+    EXPECT_EQ(sim.line.speed_factor, 1.0);
+    EXPECT_TRUE(button<QRadioButton>("1-Pack")->isChecked());
+    sim.line.speed_factor = 2;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // the selected mode again
+    EXPECT_EQ(sim.line.speed_factor, 1.0);
+}
+
+TEST_F(Access, ShortcutsForStartPauseAndSpeedKeepTheButtonTexts)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWindow* w = window.windowHandle();
+    QTest::keyClick(w, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(sim.line.speed_factor, 1.1 * 1.1);
+    QTest::keyClick(w, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(sim.line.speed_factor, 1.1 * 1.1 * 0.9);
+    QTest::keyClick(w, Qt::Key_F5);
+    EXPECT_TRUE(sim.line.running);
+    QTest::keyClick(w, Qt::Key_F6);
+    EXPECT_EQ(sim.line.status, "Paused");
+
+    const std::pair<const char*, const char*> tips[] = {{"Start", "Start the line (F5)"},
+                                                        {"Pause", "Pause the line (F6)"},
+                                                        {"Speed +10%", "Raise the speed by 10% (Ctrl++)"},
+                                                        {"Speed -10%", "Lower the speed by 10% (Ctrl+-)"}};
+    for (const auto& [text, tip] : tips)
+        EXPECT_EQ(button(text)->toolTip(), tip);  // found by its unchanged text
+}
+
+}  // namespace
