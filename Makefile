@@ -8,14 +8,18 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Build: compiler, CMake, Qt Widgets (with its X11 platform plugin) and the test
 # libraries. Tests: a virtual X server, xdotool to find the window, ImageMagick
-# to photograph it, xcb to close it. Fonts: Liberation Sans stands in for Arial.
+# to photograph it, xcb to close it, the desktop-file and AppStream validators.
+# Fonts: Liberation Sans stands in for Arial.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
-            libbenchmark-dev libxcb1-dev xvfb xauth xdotool imagemagick fonts-liberation2
+            libbenchmark-dev libxcb1-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
+            desktop-file-utils appstream
 
-# The benchmarks also need the X Damage extension's client library.
+# The benchmarks also need the X Damage extension's client library; the
+# package, dpkg-shlibdeps to find its dependencies.
 BENCH_PACKAGES := libxcb-damage0-dev
+DEB_PACKAGES := dpkg-dev
 
-.PHONY: run test bench deps build
+.PHONY: run test bench deb deps build
 
 deps:
 	@missing=$$(for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
@@ -52,3 +56,10 @@ bench:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	bench/run.sh $(BUILD)
+
+# A Debian package in build/, installed for /usr: apt-get install ./build/tolvane-simulator_*.deb
+deb:
+	$(MAKE) deps EXTRA_PACKAGES="$(DEB_PACKAGES)"
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB

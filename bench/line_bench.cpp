@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <benchmark/benchmark.h>
 
+#include "forecast.h"
 #include "tolvane_simulator.h"
 
 using tolvane::PackagingLine;
@@ -62,6 +63,27 @@ void BM_TickWholeInfeed(benchmark::State& state)
 }
 BENCHMARK(BM_TickWholeInfeed);
 
+// The forecast each refresh makes: a fresh line at 100 % (1351 device steps
+// and 1351 ticks of credit), and a line so slow that the forecast counts its
+// full 50,000 ticks and extrapolates the rest: the most it ever does.
+void BM_ForecastFreshLine(benchmark::State& state)
+{
+    PackagingLine line;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tolvane::forecast(line));
+}
+BENCHMARK(BM_ForecastFreshLine);
+
+void BM_ForecastSlowestCounted(benchmark::State& state)
+{
+    PackagingLine line;
+    for (int i = 0; i < 60; ++i)
+        line.speed_down();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tolvane::forecast(line));
+}
+BENCHMARK(BM_ForecastSlowestCounted);
+
 // A refresh that finds every text already in place, the floor under any tick.
 void BM_UpdateDisplayUnchanged(benchmark::State& state)
 {
@@ -104,6 +126,8 @@ int main(int argc, char* argv[])
     std::printf("\ndevice step: %.1f ns per device\n", step);
     std::printf("tick, 1 device + refresh: %.2f us (a refresh that changes no text: %.2f us)\n", one / 1e3,
                 refresh / 1e3);
+    std::printf("forecast per refresh: %.2f us for a fresh line, %.2f us at most (a very slow line)\n",
+                reporter.ns["BM_ForecastFreshLine"] / 1e3, reporter.ns["BM_ForecastSlowestCounted"] / 1e3);
     std::printf("tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
                 worst / 1e3, worst / one, 100 * worst / 1e9);
     return 0;

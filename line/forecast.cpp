@@ -1,22 +1,29 @@
 #include "forecast.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
 namespace tolvane {
 
+namespace {
+
+// Bit i is set when limit i holds, in the order of Limit.
+unsigned held_limits(const PackagingLine& l)
+{
+    return static_cast<unsigned>(l.infeed_trays.empty()) |
+           static_cast<unsigned>(l.outfeed_trays >= MAX_OUTFEED_TRAYS) << 1 |
+           static_cast<unsigned>(l.cartons <= 0) << 2 | static_cast<unsigned>(l.ifus <= 0) << 3 |
+           static_cast<unsigned>(l.cases <= 0) << 4 |
+           static_cast<unsigned>(l.pallet_cases >= PALLET_CAPACITY) << 5;
+}
+
+}  // namespace
+
 bool limit_holds(const PackagingLine& l, Limit limit)
 {
-    switch (limit) {
-        case Limit::INFEED_EMPTY: return l.infeed_trays.empty();
-        case Limit::OUTFEED_FULL: return l.outfeed_trays >= MAX_OUTFEED_TRAYS;
-        case Limit::CARTONS_OUT: return l.cartons <= 0;
-        case Limit::IFUS_OUT: return l.ifus <= 0;
-        case Limit::CASES_OUT: return l.cases <= 0;
-        case Limit::PALLET_FULL: return l.pallet_cases >= PALLET_CAPACITY;
-    }
-    return false;
+    return held_limits(l) >> static_cast<unsigned>(limit) & 1u;
 }
 
 std::optional<Limit> limit_named_by(std::string_view status)
@@ -54,38 +61,49 @@ Forecast forecast(const PackagingLine& line)
     // the infeed, so this ends within the devices on the line.
     PackagingLine copy = line;
     copy.hooks = {};
-    std::array<long, LIMIT_COUNT> at_attempt{};  // 0: does not come to hold
-    for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
-        result.holds_now[i] = limit_holds(copy, static_cast<Limit>(i));
+    const unsigned held = held_limits(copy);
+    unsigned awaited = ~held & ((1u << LIMIT_COUNT) - 1);
+    // (attempt, what it brings: a limit's index, or LIMIT_COUNT for the stop)
+    std::array<std::pair<long, std::size_t>, LIMIT_COUNT + 1> events;
+    std::size_t event_count = 0;
     long attempts = 0;
     for (bool through = true; through;) {
         ++attempts;
         through = copy.process_one_device();
-        for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
-            if (!result.holds_now[i] && at_attempt[i] == 0 && limit_holds(copy, static_cast<Limit>(i)))
-                at_attempt[i] = attempts;
+        for (unsigned now = held_limits(copy) & awaited; now != 0; now &= now - 1) {
+            const auto i = static_cast<std::size_t>(std::countr_zero(now));
+            events[event_count++] = {attempts, i};
+            awaited &= ~(1u << i);
+        }
     }
+    events[event_count++] = {attempts, LIMIT_COUNT};
     result.stop_text = copy.status;
+    for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
+        result.holds_now[i] = held >> i & 1u;
 
     // Then when each attempt happens, with the tick's own credit arithmetic.
-    auto reached = [&](long attempt, double tick) {
-        if (attempt == attempts)
+    // The events are in attempt order already.
+    auto reached = [&](std::size_t event, double tick) {
+        const std::size_t what = events[event].second;
+        if (what == LIMIT_COUNT)
             result.stop_tick = tick;
-        for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
-            if (at_attempt[i] == attempt)
-                result.limit_tick[i] = tick;
+        else
+            result.limit_tick[what] = tick;
     };
     const double per_tick = line.current_speed() / 60;
     if (!(per_tick > 0))
         return result;  // no device is ever taken again
     double credit = line.device_credit;
-    long done = 0;
+    long done = 0;  // attempts made
+    std::size_t next = 0;
     long tick = 0;
     for (; tick < FORECAST_EXACT_TICKS && done < attempts; ++tick) {
         credit += per_tick;
         while (credit >= 1 && done < attempts) {
-            reached(++done, static_cast<double>(tick));
+            ++done;
             credit -= 1;
+            for (; next < event_count && events[next].first == done; ++next)
+                reached(next, static_cast<double>(tick));
         }
     }
     if (done == attempts)
@@ -94,16 +112,12 @@ Forecast forecast(const PackagingLine& line)
     // Too slow to count tick by tick: the rest follows from the speed. An
     // attempt n needs n - done more devices of credit, beyond what is left.
     result.approximate = true;
-    auto extrapolate = [&](long attempt) {
-        const double more = std::ceil((static_cast<double>(attempt - done) - credit) / per_tick);
+    for (; next < event_count; ++next) {
+        const double more = std::ceil((static_cast<double>(events[next].first - done) - credit) / per_tick);
         const double at = static_cast<double>(tick - 1) + std::max(1.0, more);
         if (std::isfinite(at))
-            reached(attempt, at);
-    };
-    for (long attempt : at_attempt)
-        if (attempt > done && attempt != attempts)
-            extrapolate(attempt);
-    extrapolate(attempts);
+            reached(next, at);
+    }
     return result;
 }
 

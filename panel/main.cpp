@@ -17,6 +17,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tolvane Simulator"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Simulator"));  // ties the window to its launcher
     QMainWindow window;
     TolvaneSimulator simulator(window);
     window.show();

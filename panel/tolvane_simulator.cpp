@@ -63,6 +63,13 @@ void add_shortcuts(QPushButton* button, QWidget* window, const char* what,
 // Qt 6.4's palette has no warning role; this red reads on light and dark themes.
 const QColor WARNING_COLOUR(0xd0, 0x30, 0x20);
 
+// Tooltips are rewritten on every refresh; only a change is passed on.
+void set_tip(QWidget* widget, const QString& tip)
+{
+    if (widget->toolTip() != tip)
+        widget->setToolTip(tip);
+}
+
 QString when(bool running, const QString& text)
 {
     return running ? text : QStringLiteral("If started now, ") + text.at(0).toLower() + text.mid(1);
@@ -300,11 +307,11 @@ void TolvaneSimulator::show_forecast()
         first = (timer_.isActive() ? std::max(0, timer_.remainingTime()) : UPDATE_MS) / 1000.0;
 
     if (f.stop_tick)
-        status_label->setToolTip(when(running, QStringLiteral("Stops ") +
-                                                   in_duration(first + *f.stop_tick, f.approximate) +
-                                                   QStringLiteral(": ") + qstr(f.stop_text)));
+        set_tip(status_label,
+                when(running, QStringLiteral("Stops ") + in_duration(first + *f.stop_tick, f.approximate) +
+                                  QStringLiteral(": ") + qstr(f.stop_text)));
     else
-        status_label->setToolTip(QStringLiteral("At this speed the line does not stop"));
+        set_tip(status_label, QStringLiteral("At this speed the line does not stop"));
 
     for (std::size_t i = 0; i < LIMIT_COUNT; ++i) {
         const bool fills = i == static_cast<std::size_t>(Limit::OUTFEED_FULL) ||
@@ -318,6 +325,6 @@ void TolvaneSimulator::show_forecast()
         else
             tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
                   (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));
-        limit_frames_[i]->setToolTip(tip);
+        set_tip(limit_frames_[i], tip);
     }
 }
