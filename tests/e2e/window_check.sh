@@ -2,7 +2,8 @@
 # Starts the real program on a virtual X display (the xcb platform, as a user
 # gets it), waits for its window and saves a screenshot. Then it clicks Start
 # with the mouse and "Speed +10%" from the keyboard, checks that the window
-# changed, runs the line dry with the speed shortcut, checks the program lives, closes the window the way a window manager
+# changed, runs the line dry with the speed shortcut, refills it with "+5 Trays"
+# from the keyboard, checks the program lives, closes the window the way a window manager
 # would and expects the program to exit with status 0.
 #   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
 set -euo pipefail
@@ -43,6 +44,16 @@ sleep 1.5
 stopped=${screenshot%.png}-stopped.png
 import -window "$id" "$stopped"
 echo "screenshot: $stopped"
+
+# From "Speed +10%", three Tabs reach "+5 Trays" (past "Speed -10%" and the mode
+# row); Space refills the infeed and its stop mark goes.
+xdotool key --delay 50 Tab Tab Tab space
+sleep 0.5
+refilled=${screenshot%.png}-refilled.png
+import -window "$id" "$refilled"
+changed=$(compare -metric AE "$stopped" "$refilled" null: 2>&1 || true)
+echo "pixels changed by +5 Trays: $changed"
+[ "${changed%% *}" != 0 ] || { echo "the window did not change after +5 Trays" >&2; exit 1; }
 
 kill -0 $pid || { echo "program died" >&2; exit 1; }
 # Wait up to `seconds` for the program to end.
