@@ -278,20 +278,17 @@ void TolvaneSimulator::update_display()
 void TolvaneSimulator::show_stop_mark()
 {
     const std::optional<Limit> stopping = stopping_limit(line);
-    if (stopping == marked_)
-        return;
-    auto mark = [](QGroupBox* frame, bool on) {
-        QPalette palette;  // the application's
+    for (std::size_t i = 0; i < LIMIT_COUNT; ++i) {
+        QGroupBox* frame = limit_frames_[i];
+        const bool on = stopping == static_cast<Limit>(i);
+        if (on == frame->testAttribute(Qt::WA_SetPalette))  // marked is the one box with a palette of its own
+            continue;
+        QPalette palette;  // empty: the frame inherits the window's again
         if (on)
             palette.setColor(QPalette::WindowText, WARNING_COLOUR);
         frame->setPalette(palette);
         frame->setAccessibleDescription(on ? QStringLiteral("Stops the line") : QString());
-    };
-    if (marked_)
-        mark(limit_frames_[static_cast<std::size_t>(*marked_)], false);
-    if (stopping)
-        mark(limit_frames_[static_cast<std::size_t>(*stopping)], true);
-    marked_ = stopping;
+    }
 }
 
 // When the line, left alone, will stop and why; and when each supply runs

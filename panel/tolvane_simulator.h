@@ -65,5 +65,4 @@ private:
     QTimer timer_;
     // The box of each supply or buffer that can stop the line, by limit.
     std::array<QGroupBox*, tolvane::LIMIT_COUNT> limit_frames_{};
-    std::optional<tolvane::Limit> marked_;
 };
