@@ -135,6 +135,7 @@ void PackagingLine::tick()
         } else {
             running = false;
             device_credit = 0;
+            ++stop_count;
         }
     }
     hooks.update_display();

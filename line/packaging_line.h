@@ -60,6 +60,9 @@ public:
     double speed_factor = 1.0;
     std::string_view mode = pack_mode::FOUR_PACK;
 
+    // How many times the device step has stopped the line since creation.
+    unsigned long stop_count = 0;
+
     Hooks hooks;
 
     void reset_values();

@@ -1,24 +1,84 @@
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <QApplication>
 #include <QMainWindow>
 
 #include "tolvane_simulator.h"
 
+namespace {
+
+// The display the toolkit is about to open, in words, the way it chooses it.
+QString display_tried()
+{
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+    platform = platform.section(QLatin1Char(':'), 0, 0);
+    if (platform.isEmpty() && qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland"))
+        platform = QStringLiteral("wayland");
+    if (platform.isEmpty() || platform == QLatin1String("xcb")) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("an X display (DISPLAY is not set)")
+                                 : QStringLiteral("the X display \"%1\"").arg(display);
+    }
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return QStringLiteral("the Wayland display \"%1\"")
+            .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
+    }
+    return QStringLiteral("the \"%1\" display").arg(platform);
+}
+
+// While the application starts, the toolkit's messages are held back: if it
+// cannot open a display it ends the process with a fatal message, and then
+// one sentence of ours stands in for all of them.
+struct StartupMessage {
+    QtMsgType type;
+    const char* file;  // the context's strings are the toolkit's literals
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+std::vector<StartupMessage> held;
+
+void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "tolvane-simulator: cannot open %s; it needs a desktop session, or without one "
+                     "run it as: xvfb-run -a tolvane-simulator\n",
+                     qPrintable(display_tried()));
+        std::_Exit(1);
+    }
+    held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    // Without a display the toolkit would abort with a trace; say it plainly instead.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs(
-            "tolvane-simulator: no display found; start it from a desktop session, "
-            "or under a virtual one with: xvfb-run -a build/panel/tolvane-simulator\n",
-            stderr);
-        return 1;
-    }
+    // With no session bus announced, connecting to one (as the accessibility
+    // bridge does) would make libdbus launch a bus of its own, which writes
+    // under the home directory and outlives the program. An address that
+    // cannot be parsed makes the connection fail at once instead; a desktop
+    // session always announces its bus.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+
+    const QtMessageHandler previous = qInstallMessageHandler(hold_message);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const StartupMessage& m : held)
+        previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    held.clear();
+
+    // The name screen readers give the program, and the class of its window
+    // (WM_CLASS "tolvane-simulator", "Tolvane Simulator"), which the
+    // launcher's StartupWMClass names.
     QApplication::setApplicationName(QStringLiteral("Tolvane Simulator"));
-    QApplication::setDesktopFileName(QStringLiteral("org.tolvane.Simulator"));  // ties the window to its launcher
+    QApplication::setDesktopFileName(
+        QStringLiteral("org.tolvane.Simulator"));  // ties the window to its launcher
     QMainWindow window;
     TolvaneSimulator simulator(window);
     window.show();

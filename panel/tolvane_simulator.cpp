@@ -1,29 +1,40 @@
 #include "tolvane_simulator.h"
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include <QButtonGroup>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "widgets.h"
 
 using namespace tolvane;
 
 namespace {
 
-// Fixed-point with no decimals, exact halves to the even neighbour.
+// Fixed-point with no decimals, exact halves to the even neighbour, however
+// many digits the value has (a double can have 309 before the point).
 QString fixed0(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f", value);
-    return QString::fromLatin1(text);
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0f", value)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.0f", value);
+    return QString::fromStdString(text);
 }
 
 QString qstr(std::string_view text)
@@ -60,15 +71,48 @@ void add_shortcuts(QPushButton* button, QWidget* window, const char* what,
                                                      keys.begin()->toString(QKeySequence::NativeText)));
 }
 
-// Qt 6.4's palette has no warning role; this red reads on light and dark themes.
-const QColor WARNING_COLOUR(0xd0, 0x30, 0x20);
-
-// Tooltips are rewritten on every refresh; only a change is passed on.
+// Tooltips and accessible texts are rewritten on every refresh; only a
+// change is passed on (each change is an event for assistive tools).
 void set_tip(QWidget* widget, const QString& tip)
 {
     if (widget->toolTip() != tip)
         widget->setToolTip(tip);
 }
+
+void set_description(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
+}
+
+void set_name(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+}
+
+// The program's icon, drawn at the sizes taskbars and window switchers ask for.
+QIcon app_icon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// Passes the window's events to its owner, which is no QObject.
+class EventRelay : public QObject {
+public:
+    explicit EventRelay(std::function<void(QEvent::Type)> handle) : handle_(std::move(handle)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        handle_(event->type());
+        return false;
+    }
+
+private:
+    std::function<void(QEvent::Type)> handle_;
+};
 
 QString when(bool running, const QString& text)
 {
@@ -88,6 +132,7 @@ QString in_duration(double seconds, bool approximate)
 TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
 {
     root.setWindowTitle(QStringLiteral("Tolvane Simulator"));
+    root.setWindowIcon(app_icon());
     // The line starts stopped at 100 % in "4-Pack" with its start values.
     line.running = false;
     line.base_line_speed = 60;
@@ -99,23 +144,57 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
     // The coarse default may fire up to 5 % early; a tick is one second of line time.
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { line.tick(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { line.tick(); });
     line.hooks.schedule_tick = [this](int ms) { timer_.start(ms); };
     line.hooks.cancel_tick = [this] { timer_.stop(); };
     line.hooks.update_display = [this] { update_display(); };
 
+    install_accessible_roles();
     build_ui();
     update_display();
+
+    window_events_ = std::make_unique<EventRelay>([this](QEvent::Type type) {
+        switch (type) {
+            case QEvent::Show:
+                fit_to_screen(!screen_connection_);  // the first time, at its natural size
+                follow_screen();
+                break;
+            case QEvent::PaletteChange:
+            case QEvent::ApplicationPaletteChange:
+                marked_.reset();  // the mark takes its colour from the palette
+                show_stop_mark();
+                break;
+            default:
+                break;
+        }
+    });
+    root.installEventFilter(window_events_.get());
 }
+
+TolvaneSimulator::~TolvaneSimulator() { root.removeEventFilter(window_events_.get()); }
 
 void TolvaneSimulator::build_ui()
 {
+    // The rows and boxes scroll, should the window be made smaller than
+    // they are; the status line stays in view below them.
     auto* central = new QWidget;
-    auto* rows = new QVBoxLayout(central);
-    // Outer margins and the 10 px between rows; the status line adds 5 px above.
-    rows->setContentsMargins(10, 5, 10, 10);
-    rows->setSpacing(10);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 10);
+    outer->setSpacing(0);
     root.setCentralWidget(central);
+    scroll_ = new FittingScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    // Never taller than its contents: extra height goes below the status line.
+    scroll_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    outer->addWidget(scroll_);
+
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    // Outer margins and the 10 px between rows.
+    rows->setContentsMargins(10, 5, 10, 0);
+    rows->setSpacing(10);
 
     auto plain_row = [rows] {
         auto* frame = new QFrame;
@@ -142,7 +221,12 @@ void TolvaneSimulator::build_ui()
     add_shortcuts(add_button(controls, "Speed -10%", line, &PackagingLine::speed_down), &root,
                   "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     controls->addSpacing(20);
-    speed_label = new QLabel;
+    // Wide enough for any speed up to a million devices a minute; beyond
+    // that the middle of the number is elided.
+    speed_text_ = new ElidingLabel(
+        QFontMetrics(root.font())
+            .horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
+    speed_label = speed_text_;
     speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
     controls->addWidget(speed_label);
     controls->addStretch();
@@ -151,15 +235,13 @@ void TolvaneSimulator::build_ui()
     mode_frame->addWidget(new QLabel(QStringLiteral("Mode:")));
     auto* modes = new QButtonGroup(central);
     for (std::string_view value : {pack_mode::FOUR_PACK, pack_mode::ONE_PACK}) {
-        auto* radio = new QRadioButton(qstr(value));
-        radio->setChecked(value == line.mode);
-        modes->addButton(radio);
-        mode_frame->addWidget(radio);
-        // A click on the selected mode resets too.
-        QObject::connect(radio, &QRadioButton::clicked, radio, [this, value] {
+        // However the button is selected, and on a click on the selected one.
+        auto* radio = new ModeRadio(qstr(value), value == line.mode, [this, value] {
             line.mode = value;
             line.change_mode();
         });
+        modes->addButton(radio);
+        mode_frame->addWidget(radio);
     }
     mode_frame->addStretch();
 
@@ -192,6 +274,7 @@ void TolvaneSimulator::build_ui()
         {"Finished Pallet", "Cases on the pallet", pallet_frame, pallet_bar, pallet_label, PALLET_CAPACITY,
          "Replace Full Pallet", &PackagingLine::replace_pallet, Limit::PALLET_FULL},
     };
+    std::size_t index = 0;
     for (const Box& box : boxes) {
         box.frame = new QGroupBox(QString::fromLatin1(box.caption));
         if (box.limit)
@@ -201,7 +284,7 @@ void TolvaneSimulator::build_ui()
         inner->setSpacing(5);
         box.bar = new QProgressBar;
         box.bar->setTextVisible(false);
-        box.bar->setAccessibleName(QString::fromLatin1(box.measures));
+        bars_[index++] = {box.bar, QString::fromLatin1(box.measures)};
         if (box.maximum > 0)
             box.bar->setMaximum(box.maximum);
         inner->addWidget(box.bar);
@@ -217,21 +300,40 @@ void TolvaneSimulator::build_ui()
         }
         rows->addWidget(box.frame);
     }
+    scroll_->setWidget(content);
 
-    rows->addSpacing(5);
+    // 15 px above the status line: it stays below the scrolling part.
+    outer->addSpacing(15);
+    auto* status_row = new QHBoxLayout;
+    status_row->setContentsMargins(10, 0, 10, 0);
     status_label = new QLabel;
+    status_label->setObjectName(
+        QLatin1String(STATUS_LINE_NAME));  // the window's status bar, to screen readers
     status_label->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    status_label->setAccessibleDescription(QStringLiteral("Line status"));
-    rows->addWidget(status_label);
+    status_row->addWidget(status_label);
+    outer->addLayout(status_row);
     // Extra height goes below the status line; extra width stretches every row.
-    rows->addStretch();
+    outer->addStretch();
+
+    // Said by screen readers when the line stops: shown at each stop.
+    stop_notice_ = new QWidget(status_label);
+    stop_notice_->setObjectName(QLatin1String(STOP_NOTICE_NAME));
+    stop_notice_->resize(0, 0);
+    stop_notice_->hide();
+
+    // The forecast, from the keyboard: F1 shows it as the status line's
+    // tooltip (and screen readers read a tooltip that F1 brings up).
+    auto* forecast_key = new QShortcut(QKeySequence(Qt::Key_F1), &root);
+    QObject::connect(forecast_key, &QShortcut::activated, forecast_key, [this] { show_forecast_tip(); });
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);  // the desktops' Quit
+    QObject::connect(quit, &QShortcut::activated, &root, &QWidget::close);
 }
 
 void TolvaneSimulator::update_display()
 {
-    speed_label->setText(QStringLiteral("Line Speed: %1 devices/min (%2%)")
-                             .arg(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
+    speed_text_->set_full_text(QStringLiteral("Line Speed: %1 devices/min (%2%)")
+                                   .arg(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
 
     const int devices = line.total_infeed_devices();
     infeed_bar->setValue(devices);
@@ -267,10 +369,34 @@ void TolvaneSimulator::update_display()
     pallet_label->setText(QStringLiteral("%1 / %2 cases").arg(line.pallet_cases).arg(PALLET_CAPACITY));
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
-    status_label->setText(QStringLiteral("Status: ") + qstr(line.status));
+    const QString status = QStringLiteral("Status: ") + qstr(line.status);
+    status_label->setText(status);
+    set_name(status_label, status);
+
+    // Each bar says what it measures and how much ("Cases on the pallet: 18
+    // of 60"); the count of a waiting case past its ratio is said as it is.
+    const int counts[] = {devices,
+                          line.outfeed_trays,
+                          line.cartons,
+                          line.ifus,
+                          line.cases,
+                          line.current_carton_devices,
+                          line.current_case_cartons,
+                          line.pallet_cases};
+    for (std::size_t i = 0; i < bars_.size(); ++i)
+        set_name(bars_[i].bar, QStringLiteral("%1: %2 of %3")
+                                   .arg(bars_[i].measures)
+                                   .arg(counts[i])
+                                   .arg(bars_[i].bar->maximum()));
 
     show_stop_mark();
     show_forecast();
+    announce_stop();
+}
+
+QGroupBox* TolvaneSimulator::marked_frame() const
+{
+    return marked_ ? limit_frames_[static_cast<std::size_t>(*marked_)] : nullptr;
 }
 
 // The box whose supply or buffer stopped the line shows it in a warning
@@ -278,16 +404,15 @@ void TolvaneSimulator::update_display()
 void TolvaneSimulator::show_stop_mark()
 {
     const std::optional<Limit> stopping = stopping_limit(line);
-    for (std::size_t i = 0; i < LIMIT_COUNT; ++i) {
-        QGroupBox* frame = limit_frames_[i];
-        const bool on = stopping == static_cast<Limit>(i);
-        if (on == frame->testAttribute(Qt::WA_SetPalette))  // marked is the one box with a palette of its own
-            continue;
-        QPalette palette;  // empty: the frame inherits the window's again
-        if (on)
-            palette.setColor(QPalette::WindowText, WARNING_COLOUR);
+    if (stopping == marked_)
+        return;
+    if (QGroupBox* was = marked_frame())
+        was->setPalette(QPalette());  // empty: the box inherits the window's again
+    marked_ = stopping;
+    if (QGroupBox* frame = marked_frame()) {
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, warning_colour(root.palette().color(QPalette::Window)));
         frame->setPalette(palette);
-        frame->setAccessibleDescription(on ? QStringLiteral("Stops the line") : QString());
     }
 }
 
@@ -303,12 +428,12 @@ void TolvaneSimulator::show_forecast()
     if (running)
         first = (timer_.isActive() ? std::max(0, timer_.remainingTime()) : UPDATE_MS) / 1000.0;
 
-    if (f.stop_tick)
-        set_tip(status_label,
-                when(running, QStringLiteral("Stops ") + in_duration(first + *f.stop_tick, f.approximate) +
-                                  QStringLiteral(": ") + qstr(f.stop_text)));
-    else
-        set_tip(status_label, QStringLiteral("At this speed the line does not stop"));
+    const QString stop = f.stop_tick ? when(running, QStringLiteral("Stops ") +
+                                                         in_duration(first + *f.stop_tick, f.approximate) +
+                                                         QStringLiteral(": ") + qstr(f.stop_text))
+                                     : QStringLiteral("At this speed the line does not stop");
+    set_tip(status_label, stop);
+    set_description(status_label, stop);
 
     for (std::size_t i = 0; i < LIMIT_COUNT; ++i) {
         const bool fills = i == static_cast<std::size_t>(Limit::OUTFEED_FULL) ||
@@ -322,6 +447,96 @@ void TolvaneSimulator::show_forecast()
         else
             tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
                   (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));
-        set_tip(limit_frames_[i], tip);
+        QGroupBox* frame = limit_frames_[i];
+        set_tip(frame, tip);
+        set_description(frame,
+                        marked_ == static_cast<Limit>(i) ? QStringLiteral("Stops the line; ") + tip : tip);
     }
+}
+
+// Screen readers do not read tooltips that appear (the toolkit does not
+// announce them), so the forecast is also said as a notification.
+void TolvaneSimulator::show_forecast_tip()
+{
+    QToolTip::showText(status_label->mapToGlobal(QPoint(0, status_label->height())), status_label->toolTip(),
+                       status_label);
+    announce(status_label->toolTip());
+}
+
+// Screen readers say a notification that appears in the status bar.
+void TolvaneSimulator::announce(const QString& text)
+{
+    stop_notice_->hide();
+    stop_notice_->setAccessibleName(text);
+    stop_notice_->show();
+}
+
+// Each stop of the line is said once: the notice is shown for it, and
+// hidden again once the line runs.
+void TolvaneSimulator::announce_stop()
+{
+    if (line.stop_count != announced_stops_) {
+        announced_stops_ = line.stop_count;
+        announce(qstr(line.status));
+    } else if (line.running && stop_notice_->isVisibleTo(status_label)) {
+        stop_notice_->hide();
+    }
+}
+
+// The window opens at its natural size where that fits the screen's free
+// area, and no larger than the area where it does not; it shrinks again when
+// it is moved to a smaller screen or the scale grows.
+void TolvaneSimulator::fit_to_screen(bool opening)
+{
+    const QScreen* screen = root.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QWindow* handle = root.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    const QSize room = area.size().shrunkBy(frame);
+
+    QSize size = root.size();
+    if (opening) {
+        // The natural size, now that the window's contents are shown and
+        // measured: the scrolling part's size goes by its contents.
+        scroll_->updateGeometry();
+        root.centralWidget()->updateGeometry();
+        size = root.sizeHint();
+        if (size.height() > room.height())
+            size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();  // no sideways scrolling then
+    }
+    size = size.boundedTo(room);
+    if (size != root.size())
+        root.resize(size);
+
+    if (!opening) {
+        QRect outer = root.frameGeometry();
+        if (!area.contains(outer)) {
+            outer.moveLeft(std::clamp(outer.left(), area.left(),
+                                      std::max(area.left(), area.right() - outer.width() + 1)));
+            outer.moveTop(std::clamp(outer.top(), area.top(),
+                                     std::max(area.top(), area.bottom() - outer.height() + 1)));
+            root.move(outer.topLeft());
+        }
+    }
+}
+
+// Refits the window whenever its screen, or the free area of that screen,
+// changes.
+void TolvaneSimulator::follow_screen()
+{
+    QWindow* handle = root.windowHandle();
+    if (!handle || screen_connection_)
+        return;
+    auto watch = [this](QScreen* screen) {
+        QObject::disconnect(screen_connection_);
+        screen_connection_ = QObject::connect(screen, &QScreen::availableGeometryChanged,
+                                              window_events_.get(), [this] { fit_to_screen(false); });
+    };
+    watch(handle->screen());
+    QObject::connect(handle, &QWindow::screenChanged, window_events_.get(), [this, watch](QScreen* screen) {
+        watch(screen);
+        fit_to_screen(false);
+    });
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 
+#include <QMetaObject>
+#include <QString>
 #include <QTimer>
 
 #include "forecast.h"
 #include "packaging_line.h"
 
+class ElidingLabel;
+class FittingScrollArea;
 class QGroupBox;
 class QLabel;
 class QMainWindow;
@@ -18,6 +24,7 @@ class QPushButton;
 class TolvaneSimulator {
 public:
     explicit TolvaneSimulator(QMainWindow& window);
+    ~TolvaneSimulator();
     TolvaneSimulator(const TolvaneSimulator&) = delete;
     TolvaneSimulator& operator=(const TolvaneSimulator&) = delete;
 
@@ -27,7 +34,7 @@ public:
     QMainWindow& root;
     tolvane::PackagingLine line;
 
-    QLabel* speed_label = nullptr;
+    QLabel* speed_label = nullptr;  // an ElidingLabel
     QGroupBox* infeed_frame = nullptr;
     QProgressBar* infeed_bar = nullptr;
     QLabel* infeed_label = nullptr;
@@ -57,12 +64,37 @@ public:
 
     // The one-shot timer behind the line's tick chain.
     QTimer& tick_timer() { return timer_; }
+    // The box marked as having stopped the line, if any.
+    QGroupBox* marked_frame() const;
+    // Shows the forecast of the stop as the status line's tooltip, and says
+    // it to screen readers.
+    void show_forecast_tip();
 
 private:
     void show_stop_mark();
     void show_forecast();
+    void announce_stop();
+    void announce(const QString& text);
+    void fit_to_screen(bool opening);
+    void follow_screen();
 
     QTimer timer_;
+    // Receives the window's events (shown, moved to another screen, new
+    // palette) and the screen's; dies with this object.
+    std::unique_ptr<QObject> window_events_;
+    QMetaObject::Connection screen_connection_;
+    FittingScrollArea* scroll_ = nullptr;
+    ElidingLabel* speed_text_ = nullptr;  // speed_label, as what it is
+    // Shown to have screen readers say something: a stop, or the forecast.
+    QWidget* stop_notice_ = nullptr;
+    unsigned long announced_stops_ = 0;
     // The box of each supply or buffer that can stop the line, by limit.
     std::array<QGroupBox*, tolvane::LIMIT_COUNT> limit_frames_{};
+    // Each bar with what it measures, for its accessible name.
+    struct NamedBar {
+        QProgressBar* bar;
+        QString measures;
+    };
+    std::array<NamedBar, 8> bars_{};
+    std::optional<tolvane::Limit> marked_;
 };

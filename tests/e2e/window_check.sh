@@ -24,6 +24,15 @@ sleep 0.5  # let the first frame paint
 import -window "$id" "$screenshot"
 echo "screenshot: $screenshot"
 
+# Taskbars find the window's icon, and launchers match the window by its class.
+icons=$(xprop -id "$id" _NET_WM_ICON)
+grep -q 'Icon (64 x 64)' <<<"$icons" || { echo "no 64 x 64 window icon" >&2; exit 1; }
+class=$(xprop -id "$id" WM_CLASS)
+class=$(sed 's/.*", "\(.*\)"$/\1/' <<<"$class")
+desktop_entry=$(dirname "$0")/../../dist/org.tolvane.Simulator.desktop
+grep -qx "StartupWMClass=$class" "$desktop_entry" || { echo "WM_CLASS '$class' is not the launcher's" >&2; exit 1; }
+echo "window icon set; WM_CLASS '$class' matches the launcher"
+
 # Start sits at the top left of the window; a click there gives it the focus,
 # and three Tabs from it reach "Speed +10%".
 xdotool mousemove --window "$id" 20 12 click 1

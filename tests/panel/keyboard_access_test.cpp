@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QToolTip>
 
 #include "panel_fixture.h"
 
@@ -6,7 +7,7 @@ namespace {
 
 using Access = PanelTest;
 
-TEST_F(Access, BarsSayWhatTheyMeasureAndReadoutsSayTheirTextAndBox)
+TEST_F(Access, BarsSayWhatTheyMeasureWithTheirValueAndReadoutsSayTheirTextAndBox)
 {
     const std::tuple<QGroupBox*, QProgressBar*, QLabel*, const char*> boxes[] = {
         {sim.infeed_frame, sim.infeed_bar, sim.infeed_label, "Devices in the infeed"},
@@ -21,15 +22,20 @@ TEST_F(Access, BarsSayWhatTheyMeasureAndReadoutsSayTheirTextAndBox)
     };
     for (const auto& [frame, bar, label, measures] : boxes) {
         QAccessibleInterface* bar_access = QAccessible::queryAccessibleInterface(bar);
-        EXPECT_EQ(bar_access->text(QAccessible::Name), measures);
+        EXPECT_EQ(bar_access->text(QAccessible::Name),
+                  QStringLiteral("%1: %2 of %3").arg(measures).arg(bar->value()).arg(bar->maximum()));
         ASSERT_NE(bar_access->valueInterface(), nullptr);
         EXPECT_EQ(bar_access->valueInterface()->currentValue().toInt(), bar->value());
         QAccessibleInterface* label_access = QAccessible::queryAccessibleInterface(label);
         EXPECT_EQ(label_access->text(QAccessible::Name), label->text());
         EXPECT_EQ(label_access->text(QAccessible::Description), frame->title());
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(sim.status_label)->text(QAccessible::Name),
-              "Status: Ready");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(sim.status_label);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    EXPECT_EQ(status->text(QAccessible::Name), "Status: Ready");
+    // The forecast, which the mouse finds as a tooltip, is its description.
+    EXPECT_EQ(status->text(QAccessible::Description),
+              "If started now, stops in 22 min 30 s: Stopped - No infeed trays");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(sim.speed_label)->text(QAccessible::Description),
               "Line speed");
 }
@@ -94,6 +100,30 @@ TEST_F(Access, ShortcutsForStartPauseAndSpeedKeepTheButtonTexts)
                                                         {"Speed -10%", "Lower the speed by 10% (Ctrl+-)"}};
     for (const auto& [text, tip] : tips)
         EXPECT_EQ(button(text)->toolTip(), tip);  // found by its unchanged text
+}
+
+TEST_F(Access, CtrlQClosesTheWindow)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// F1 shows the forecast, which the mouse finds as the status line's tooltip,
+// and has screen readers say it.
+TEST_F(Access, F1ShowsAndSaysTheForecast)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+    const QString forecast = "If started now, stops in 22 min 30 s: Stopped - No infeed trays";
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), forecast);
+    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice"));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->accessibleName(), forecast);
+    QToolTip::hideText();
 }
 
 }  // namespace

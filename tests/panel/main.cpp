@@ -3,9 +3,11 @@
 
 int main(int argc, char* argv[])
 {
-    // Widget tests run without a display unless told otherwise.
+    // Widget tests run without a display unless told otherwise, on three
+    // screens side by side: 1920 x 1200 (the first, where windows open),
+    // 1366 x 768 and 1280 x 720.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TOLVANE_TEST_SCREENS);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "panel_fixture.h"
 
 namespace {
@@ -68,6 +70,48 @@ INSTANTIATE_TEST_SUITE_P(Presses, SpeedReadout,
                                            SpeedPresses{1, 1, "Line Speed: 59 devices/min (99%)"},
                                            SpeedPresses{0, 2, "Line Speed: 49 devices/min (81%)"},
                                            SpeedPresses{10000, 0, "Line Speed: inf devices/min (inf%)"}));
+
+// Exact halves go to the even neighbour: 37.5 to 38, 52.5 and 62.5 down.
+TEST_F(Readouts, SpeedHalvesRoundToEven)
+{
+    const std::pair<double, const char*> factors[] = {
+        {0.875, "Line Speed: 52 devices/min (88%)"},
+        {0.625, "Line Speed: 38 devices/min (62%)"},
+        {0.0125, "Line Speed: 1 devices/min (1%)"},  // 0.75 and 1.25
+    };
+    for (const auto& [factor, expected] : factors) {
+        sim.line.speed_factor = factor;
+        sim.update_display();
+        EXPECT_EQ(text(sim.speed_label), expected) << factor;
+    }
+}
+
+// However many digits the speed has, the readout holds them all (the
+// window does not widen for them: the label elides what it cannot show,
+// and says the whole in its tooltip).
+TEST_F(Readouts, HugeSpeedIsExactAndDoesNotWidenTheWindow)
+{
+    const int width = window.width();
+    for (int i = 0; i < 750; ++i)
+        click("Speed +10%");
+    double factor = 1.0;
+    for (int i = 0; i < 750; ++i)
+        factor *= 1.1;
+    auto exact = [](double value) {
+        char digits[400];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 0).ptr;
+        return std::string(digits, end);
+    };
+    const std::string expected =
+        "Line Speed: " + exact(60 * factor) + " devices/min (" + exact(factor * 100) + "%)";
+    EXPECT_EQ(text(sim.speed_label), expected);
+    EXPECT_GT(expected.size(), 70u);
+    EXPECT_EQ(sim.speed_label->toolTip().toStdString(), expected);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.width(), width);
+    EXPECT_LE(sim.speed_label->sizeHint().width(), window.width());
+}
 
 // A waiting case can hold more cartons than the ratio; its bar shows full.
 TEST_F(Readouts, CaseWithMoreCartonsThanTheRatioShowsAFullBar)

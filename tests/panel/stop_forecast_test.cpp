@@ -1,14 +1,23 @@
 #include <functional>
 
+#include <QAccessible>
+#include <QStyle>
+
 #include "panel_fixture.h"
+#include "widgets.h"
 
 namespace {
 
 using tolvane::PackagingLine;
 
-const QColor WARNING(0xd0, 0x30, 0x20);
-
-bool marked(const QGroupBox* box) { return box->palette().color(QPalette::WindowText) == WARNING; }
+// A marked box writes in a red of its own instead of the window's text colour.
+bool marked(const QGroupBox* box)
+{
+    const QColor text = box->palette().color(QPalette::WindowText);
+    const int hue = text.hslHue();
+    return text != box->window()->palette().color(QPalette::WindowText) && text.hslSaturation() > 100 &&
+           (hue < 20 || hue > 340);
+}
 
 struct Stop {
     const char* name;
@@ -32,14 +41,15 @@ TEST_P(StopMark, MarksTheBoxThatStoppedTheLineUntilTheCauseIsRemoved)
     QGroupBox* stopped = sim.*GetParam().frame;
     for (QGroupBox* box : boxes)
         EXPECT_EQ(marked(box), box == stopped) << box->title().toStdString();
-    EXPECT_EQ(stopped->accessibleDescription(), "Stops the line");
-    // The readout inside takes the colour; the buttons keep theirs.
-    EXPECT_EQ(stopped->findChild<QLabel*>()->palette().color(QPalette::WindowText), WARNING);
+    EXPECT_TRUE(stopped->accessibleDescription().startsWith("Stops the line; "));
+    // The readout inside takes the colour.
+    EXPECT_EQ(stopped->findChild<QLabel*>()->palette().color(QPalette::WindowText),
+              stopped->palette().color(QPalette::WindowText));
 
     click(GetParam().remedy);
     for (QGroupBox* box : boxes)
         EXPECT_FALSE(marked(box)) << box->title().toStdString();
-    EXPECT_EQ(stopped->accessibleDescription(), "");
+    EXPECT_FALSE(stopped->accessibleDescription().startsWith("Stops the line"));
 }
 
 const Stop stops[] = {
@@ -76,6 +86,110 @@ const Stop stops[] = {
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopMark, ::testing::ValuesIn(stops),
                          [](const auto& info) { return info.param.name; });
+
+// The mark reads at 4.5:1 or more (WCAG AA for text) on the box, under
+// light and dark palettes alike, and follows a change of palette.
+struct Theme {
+    const char* name;
+    QColor window;
+    QColor text;
+};
+
+void PrintTo(const Theme& t, std::ostream* os) { *os << t.name; }
+
+class MarkContrast : public PanelTest, public ::testing::WithParamInterface<Theme> {};
+
+TEST_P(MarkContrast, AtLeastFourAndAHalfToOne)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, GetParam().window);
+    palette.setColor(QPalette::WindowText, GetParam().text);
+    sim.line.infeed_trays.clear();
+    click("Start");
+    window.setPalette(palette);  // after the mark: it must follow
+    QGroupBox* box = sim.infeed_frame;
+    ASSERT_TRUE(marked(box));
+    const QColor mark = box->palette().color(QPalette::WindowText);
+    const double ratio = contrast_ratio(mark, box->palette().color(QPalette::Window));
+    EXPECT_GE(ratio, 4.5) << mark.name().toStdString() << " on " << GetParam().window.name().toStdString();
+}
+
+const Theme themes[] = {
+    {"Fusion", QColor(0xef, 0xef, 0xef), Qt::black},
+    {"White", Qt::white, Qt::black},
+    {"SolarizedLight", QColor(0xfd, 0xf6, 0xe3), QColor(0x65, 0x7b, 0x83)},
+    {"MidGrey", QColor(0x80, 0x80, 0x80), Qt::black},
+    {"FusionDark", QColor(0x35, 0x35, 0x35), Qt::white},
+    {"AdwaitaDark", QColor(0x24, 0x24, 0x24), Qt::white},
+    {"BreezeDark", QColor(0x31, 0x36, 0x3b), QColor(0xfc, 0xfc, 0xfc)},
+    {"Black", Qt::black, Qt::white},
+};
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MarkContrast, ::testing::ValuesIn(themes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MarkContrast, DefaultStyle)
+{
+    const QPalette palette = QApplication::style()->standardPalette();
+    EXPECT_GE(
+        contrast_ratio(warning_colour(palette.color(QPalette::Window)), palette.color(QPalette::Window)),
+        4.5);
+}
+
+// Counts the times a widget is shown.
+struct ShowCounter : QObject {
+    int* shows = nullptr;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && shows)
+            ++*shows;
+        return false;
+    }
+};
+
+class StopNotice : public PanelTest {
+protected:
+    ShowCounter show_counter;
+};
+
+// A screen reader hears each stop once, as a notification in the status bar,
+// and not again on later refreshes of the same stop.
+TEST_F(StopNotice, ShownOnceForEachStop)
+{
+    QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(sim.status_label);
+    sim.line.cases = 0;
+    sim.line.current_case_cartons = 17;
+    sim.line.current_carton_devices = 3;
+    click("Start");
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->accessibleName(), "Stopped - No cases");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->parent()->object(), status->object());
+
+    // Later refreshes of the same stop say nothing new.
+    int shows = 0;
+    notice->installEventFilter(&show_counter);
+    show_counter.shows = &shows;
+    click("+20 Cartons");
+    sim.update_display();
+    EXPECT_EQ(shows, 0);
+    // Start again without cases: the line runs a carton's worth of devices
+    // and stops again, and says so again.
+    click("Start");
+    while (sim.line.running) {
+        sim.tick_timer().stop();  // as if it fired
+        sim.line.tick();
+    }
+    EXPECT_EQ(shows, 1);
+    click("10 Cases");
+    click("Start");
+    EXPECT_TRUE(sim.line.running);
+    EXPECT_TRUE(notice->isHidden());
+}
 
 using Forecast = PanelTest;
 

@@ -1,0 +1,130 @@
+#include "widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QStyle>
+
+QSize ElidingLabel::sizeHint() const
+{
+    QSize size = QLabel::sizeHint();
+    size.setWidth(std::min(size.width(), cap_));
+    return size;
+}
+
+QSize ElidingLabel::minimumSizeHint() const
+{
+    QSize size = QLabel::minimumSizeHint();
+    size.setWidth(std::min(size.width(), cap_));
+    return size;
+}
+
+void ElidingLabel::set_full_text(const QString& text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    setToolTip(fontMetrics().horizontalAdvance(text) > cap_ ? text : QString());
+}
+
+void ElidingLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown,
+                          foregroundRole());
+}
+
+ModeRadio::ModeRadio(const QString& text, bool checked, std::function<void()> chosen) : QRadioButton(text)
+{
+    setChecked(checked);
+    chosen_ = std::move(chosen);
+    // A click, from the mouse, the keyboard or an assistive tool's Press,
+    // includes one on the button already selected.
+    QObject::connect(this, &QRadioButton::clicked, this, [this] { chosen_(); });
+}
+
+// Called when the button is checked other than by a click (a click goes
+// through nextCheckState and reports itself as clicked).
+void ModeRadio::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    if (isChecked() && chosen_)
+        chosen_();
+}
+
+QSize FittingScrollArea::sizeHint() const
+{
+    // QScrollArea caps its hint at a few dozen lines of text.
+    const int frame = 2 * frameWidth();
+    return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+}
+
+namespace {
+
+double luminance(const QColor& colour)
+{
+    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+}  // namespace
+
+double contrast_ratio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor warning_colour(const QColor& background)
+{
+    constexpr double WANTED = 4.5;
+    // Black and white have equal contrast with a background of this luminance.
+    const bool dark = luminance(background) < 0.1791;
+    // Step the lightness of one red away from the background until it reads.
+    QColor best;
+    double best_ratio = 0;
+    for (int lightness = dark ? 140 : 120; lightness >= 0 && lightness <= 255; lightness += dark ? 5 : -5) {
+        const QColor red = QColor::fromHsl(4, 220, lightness);
+        const double ratio = contrast_ratio(red, background);
+        if (ratio >= WANTED)
+            return red;
+        if (ratio > best_ratio) {
+            best = red;
+            best_ratio = ratio;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+QAccessibleInterface* role_by_name(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    const QString name = widget->objectName();
+    if (name == QLatin1String(STATUS_LINE_NAME))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (name == QLatin1String(STOP_NOTICE_NAME))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    return nullptr;
+}
+
+}  // namespace
+
+void install_accessible_roles()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(role_by_name);
+        return true;
+    }();
+    (void)installed;
+}

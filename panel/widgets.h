@@ -1,0 +1,66 @@
+#pragma once
+
+// Small widgets and helpers of the panel, each for one thing the stock
+// widgets do not do.
+
+#include <functional>
+
+#include <QColor>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollArea>
+
+// A label whose text may grow without bound (the speed at a huge factor): it
+// asks for no more than `cap` pixels and elides the middle of what does not
+// fit. Its text, and so its accessible name, stays whole; the tooltip then
+// shows it whole too.
+class ElidingLabel : public QLabel {
+public:
+    explicit ElidingLabel(int cap) : cap_(cap) {}
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void set_full_text(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int cap_;
+};
+
+// A mode radio button that reports every way it can become selected: a
+// click, the keyboard, or an assistive tool's Toggle action (which checks it
+// without a click). `chosen` runs once for each, and not for `checked`.
+class ModeRadio : public QRadioButton {
+public:
+    ModeRadio(const QString& text, bool checked, std::function<void()> chosen);
+
+protected:
+    void checkStateSet() override;
+
+private:
+    std::function<void()> chosen_;
+};
+
+// A scroll area that asks for the whole of its contents, so a window that
+// fits the screen opens at its natural size; it only scrolls when the window
+// is made smaller than that.
+class FittingScrollArea : public QScrollArea {
+public:
+    QSize sizeHint() const override;
+};
+
+// WCAG 2 contrast ratio of two colours, from 1 to 21.
+double contrast_ratio(const QColor& a, const QColor& b);
+
+// A red that reads at 4.5:1 or more on `background`: lighter on a dark one,
+// darker on a light one.
+QColor warning_colour(const QColor& background);
+
+// Gives the status line the role of the window's status bar, and the stop
+// notice the role of a notification, for screen readers. Installed once.
+void install_accessible_roles();
+
+// Object names the accessible roles above are given by.
+inline constexpr const char* STATUS_LINE_NAME = "status_label";
+inline constexpr const char* STOP_NOTICE_NAME = "stop_notice";

@@ -1,0 +1,118 @@
+"""What a screen reader meets: the real program's accessibility tree over
+AT-SPI, a mode chosen with the Toggle action, and the event a screen reader
+speaks when the line stops.  Run by atspi_check.sh."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok     " if condition else "FAILED ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def pump(seconds, until=lambda: False):
+    """Runs the event loop until `until` holds or the time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.02)
+    return until()
+
+
+def walk(node, depth=0):
+    yield node, depth
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def find(root, role, name=None):
+    for node, _ in walk(root):
+        if node.getRole() == role and (name is None or node.name == name):
+            return node
+    return None
+
+
+def do_action(node, action):
+    iface = node.queryAction()
+    names = [iface.getName(i) for i in range(iface.nActions)]
+    check(action in names, f"'{node.name}' offers {action} (it offers {names})")
+    if action in names:
+        iface.doAction(names.index(action))
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Tolvane Simulator":
+            return app
+    return None
+
+
+app = None
+pump(20, lambda: (globals().__setitem__("app", application()) or app is not None))
+check(app is not None, "the program is on the accessibility bus as 'Tolvane Simulator'")
+if app is None:
+    desktop = pyatspi.Registry.getDesktop(0)
+    print("on the bus:", [desktop.getChildAtIndex(i).name for i in range(desktop.childCount)])
+    sys.exit(1)
+
+frame = find(app, pyatspi.ROLE_FRAME, "Tolvane Simulator")
+check(frame is not None, "its window is a frame titled 'Tolvane Simulator'")
+for node, depth in walk(frame):
+    print("   " + "  " * depth + f"{node.getRoleName()}: {node.name!r}")
+
+status = find(frame, pyatspi.ROLE_STATUS_BAR)
+check(status is not None and status.name == "Status: Ready", "the window has a status bar: 'Status: Ready'")
+check(status is not None and status.description.startswith("If started now, stops in"),
+      "the status bar's description is the forecast")
+bars = [node.name for node, _ in walk(frame) if node.getRole() == pyatspi.ROLE_PROGRESS_BAR]
+check("Devices in the infeed: 1350 of 1350" in bars, "bars say what they measure, with their value")
+
+# Voice control and switch access choose a mode with Toggle, not a click.
+events = []
+
+
+def on_showing(event):
+    if event.detail1:
+        events.append((event.source.getRole(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+one_pack = find(frame, pyatspi.ROLE_RADIO_BUTTON, "1-Pack")
+do_action(one_pack, "Toggle")
+carton = lambda: find(frame, pyatspi.ROLE_LABEL, "0 / 1 devices")
+check(pump(5, lambda: carton() is not None), "Toggle on '1-Pack' sets the mode: the carton reads '0 / 1 devices'")
+
+# Start, then a hundred presses of Speed +10% from the keyboard: the next
+# tick runs the carton magazine dry.
+do_action(find(frame, pyatspi.ROLE_PUSH_BUTTON, "Start"), "Press")
+window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tolvane Simulator$"],
+                        capture_output=True, text=True).stdout.split()[0]
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+subprocess.run(["xdotool", "key", "--delay", "5"] + ["ctrl+equal"] * 100, check=True)
+stopped = lambda: status.name == "Status: Stopped - No cartons"
+check(pump(10, stopped), "the line stops: 'Status: Stopped - No cartons'")
+pump(1.5)  # any later event for the same stop would arrive by now
+
+notices = [name for role, name in events if role == pyatspi.ROLE_NOTIFICATION]
+check(notices == ["Stopped - No cartons"],
+      f"a screen reader is told once, as a notification in the status bar (told: {notices})")
+pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+
+print(f"{len(failures)} failed")
+sys.exit(1 if failures else 0)

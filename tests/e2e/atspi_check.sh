@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display with a session bus and the
+# accessibility bus, as a desktop with a screen reader runs it, checked from
+# the outside by atspi_check.py.
+#   atspi_check.sh PROGRAM
+set -euo pipefail
+if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
+    TOLVANE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+fi
+unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# Accessibility on, as a screen reader turns it on when it starts.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+"$1" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+/usr/bin/python3 "$(dirname "$0")/atspi_check.py"
