@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Sizes and rates of the line. Fixed at build time.
@@ -13,5 +14,17 @@ constexpr int START_CASES = 100;
 constexpr int PALLET_CAPACITY = 60;  // cases on a full pallet
 
 constexpr int MAX_INFEED_DEVICES = MAX_INFEED_TRAYS * TRAY_SIZE;  // 1350
+
+// What one press of a refill button adds, at most.
+constexpr int REFILL_TRAYS = 5;
+constexpr int REFILL_CARTONS = 20;
+constexpr int REFILL_IFUS = 100;
+constexpr int REFILL_CASES = 10;
+
+// The packing ratios of the two modes.
+constexpr int FOUR_PACK_DEVICES_PER_CARTON = 4;
+constexpr int FOUR_PACK_CARTONS_PER_CASE = 18;
+constexpr int ONE_PACK_DEVICES_PER_CARTON = 1;
+constexpr int ONE_PACK_CARTONS_PER_CASE = 40;
 
 }  // namespace tolvane

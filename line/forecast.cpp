@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forecast.h"
 
 #include <algorithm>
@@ -9,46 +10,22 @@ namespace tolvane {
 
 namespace {
 
-// Bit i is set when limit i holds, in the order of Limit.
+// Bit i is set when the supply or buffer of stop reason i is empty or full.
 unsigned held_limits(const PackagingLine& l)
 {
-    return static_cast<unsigned>(l.infeed_trays.empty()) |
-           static_cast<unsigned>(l.outfeed_trays >= MAX_OUTFEED_TRAYS) << 1 |
-           static_cast<unsigned>(l.cartons <= 0) << 2 | static_cast<unsigned>(l.ifus <= 0) << 3 |
-           static_cast<unsigned>(l.cases <= 0) << 4 |
-           static_cast<unsigned>(l.pallet_cases >= PALLET_CAPACITY) << 5;
+    unsigned bits = 0;
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        bits |= static_cast<unsigned>(STOP_REASONS[i].holds(l)) << i;
+    return bits;
 }
 
 }  // namespace
 
-bool limit_holds(const PackagingLine& l, Limit limit)
+std::optional<StopReason> stopping_reason(const PackagingLine& line)
 {
-    return held_limits(l) >> static_cast<unsigned>(limit) & 1u;
-}
-
-std::optional<Limit> limit_named_by(std::string_view status)
-{
-    namespace st = status_text;
-    if (status == st::NO_INFEED_TRAYS)
-        return Limit::INFEED_EMPTY;
-    if (status == st::OUTFEED_FULL)
-        return Limit::OUTFEED_FULL;
-    if (status == st::NO_CARTONS)
-        return Limit::CARTONS_OUT;
-    if (status == st::NO_IFUS)
-        return Limit::IFUS_OUT;
-    if (status == st::NO_CASES)
-        return Limit::CASES_OUT;
-    if (status == st::PALLET_FULL)
-        return Limit::PALLET_FULL;
-    return std::nullopt;
-}
-
-std::optional<Limit> stopping_limit(const PackagingLine& line)
-{
-    const std::optional<Limit> named = limit_named_by(line.status);
-    if (named && limit_holds(line, *named))
-        return named;
+    const std::optional<StopReason> reason = line.status.stop_reason();
+    if (reason && line.holds(*reason))
+        return reason;
     return std::nullopt;
 }
 
@@ -59,12 +36,11 @@ Forecast forecast(const PackagingLine& line)
     // Which device attempt stops the line does not depend on time, so step a
     // copy until it refuses. Every attempt but the last takes a device from
     // the infeed, so this ends within the devices on the line.
-    PackagingLine copy = line;
-    copy.hooks = {};
+    PackagingLine copy = line;  // with no hooks: it refreshes and schedules nothing
     const unsigned held = held_limits(copy);
-    unsigned awaited = ~held & ((1u << LIMIT_COUNT) - 1);
-    // (attempt, what it brings: a limit's index, or LIMIT_COUNT for the stop)
-    std::array<std::pair<long, std::size_t>, LIMIT_COUNT + 1> events;
+    unsigned awaited = ~held & ((1u << STOP_REASON_COUNT) - 1);
+    // (attempt, what it brings: a limit's index, or STOP_REASON_COUNT for the stop)
+    std::array<std::pair<long, std::size_t>, STOP_REASON_COUNT + 1> events;
     std::size_t event_count = 0;
     long attempts = 0;
     for (bool through = true; through;) {
@@ -76,16 +52,16 @@ Forecast forecast(const PackagingLine& line)
             awaited &= ~(1u << i);
         }
     }
-    events[event_count++] = {attempts, LIMIT_COUNT};
-    result.stop_text = copy.status;
-    for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
+    events[event_count++] = {attempts, STOP_REASON_COUNT};
+    result.stop_reason = *copy.status.stop_reason();
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         result.holds_now[i] = held >> i & 1u;
 
     // Then when each attempt happens, with the tick's own credit arithmetic.
     // The events are in attempt order already.
     auto reached = [&](std::size_t event, double tick) {
         const std::size_t what = events[event].second;
-        if (what == LIMIT_COUNT)
+        if (what == STOP_REASON_COUNT)
             result.stop_tick = tick;
         else
             result.limit_tick[what] = tick;

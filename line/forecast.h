@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -10,20 +11,10 @@
 
 namespace tolvane {
 
-// The supplies and buffers whose running out or filling up stops the line.
-enum class Limit { INFEED_EMPTY, OUTFEED_FULL, CARTONS_OUT, IFUS_OUT, CASES_OUT, PALLET_FULL };
-constexpr std::size_t LIMIT_COUNT = 6;
-
-// Whether the supply is empty, or the buffer full, now.
-bool limit_holds(const PackagingLine& line, Limit limit);
-
-// The limit a stop text names, if it is one.
-std::optional<Limit> limit_named_by(std::string_view status);
-
-// The limit that stopped the line, while it still holds: once the operator
-// has refilled, cleared or replaced it, there is none, whatever the status
-// line still says.
-std::optional<Limit> stopping_limit(const PackagingLine& line);
+// The reason the line stopped, while it still holds: once the operator has
+// refilled, cleared or replaced it, there is none, whatever the status line
+// still says.
+std::optional<StopReason> stopping_reason(const PackagingLine& line);
 
 // When the line, left alone at its present speed and mode, stops and why.
 // Times are counted in ticks from the next one: tick 0 is the pending tick of
@@ -31,14 +22,15 @@ std::optional<Limit> stopping_limit(const PackagingLine& line);
 struct Forecast {
     // The tick whose device step stops the line, or nothing if it never stops.
     std::optional<double> stop_tick;
-    std::string_view stop_text;
+    StopReason stop_reason = StopReason::NO_INFEED_TRAYS;
     // Past this many ticks the times are extrapolated from the speed rather
     // than counted tick by tick, and are no longer exact.
     bool approximate = false;
-    // For each limit: whether it holds already, and otherwise the tick in
-    // which it comes to hold, if that happens before or as the line stops.
-    std::array<bool, LIMIT_COUNT> holds_now{};
-    std::array<std::optional<double>, LIMIT_COUNT> limit_tick;
+    // For each stop reason: whether its supply is empty (or buffer full)
+    // already, and otherwise the tick in which it comes to be, if that
+    // happens before or as the line stops.
+    std::array<bool, STOP_REASON_COUNT> holds_now{};
+    std::array<std::optional<double>, STOP_REASON_COUNT> limit_tick;
 };
 
 // Ticks counted one by one before the forecast extrapolates.

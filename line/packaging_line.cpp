@@ -1,9 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "packaging_line.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace tolvane {
+
+const std::array<StopReasonRow, 6> STOP_REASONS = {{
+    {StopReason::NO_INFEED_TRAYS, "Stopped - No infeed trays", Level::RUNS_OUT,
+     [](const PackagingLine& l) { return l.infeed_trays.empty(); }},
+    {StopReason::PALLET_FULL, "Stopped - Pallet full", Level::FILLS,
+     [](const PackagingLine& l) { return l.pallet_cases >= PALLET_CAPACITY; }},
+    {StopReason::OUTFEED_FULL, "Stopped - Tray outfeed full", Level::FILLS,
+     [](const PackagingLine& l) { return l.outfeed_trays >= MAX_OUTFEED_TRAYS; }},
+    {StopReason::NO_CARTONS, "Stopped - No cartons", Level::RUNS_OUT,
+     [](const PackagingLine& l) { return l.cartons <= 0; }},
+    {StopReason::NO_IFUS, "Stopped - No IFUs", Level::RUNS_OUT,
+     [](const PackagingLine& l) { return l.ifus <= 0; }},
+    {StopReason::NO_CASES, "Stopped - No cases", Level::RUNS_OUT,
+     [](const PackagingLine& l) { return l.cases <= 0; }},
+}};
+
+std::string_view Status::text() const
+{
+    if (const std::optional<StopReason> reason = stop_reason())
+        return row(*reason).text;
+    constexpr std::string_view OTHERS[] = {"Ready", "Running", "Paused"};
+    return OTHERS[code_];
+}
+
+std::string_view text(PackMode mode) { return mode == PackMode::FOUR_PACK ? "4-Pack" : "1-Pack"; }
 
 void PackagingLine::reset_values()
 {
@@ -16,7 +42,7 @@ void PackagingLine::reset_values()
     current_case_cartons = 0;
     pallet_cases = 0;
     device_credit = 0.0;
-    status = status_text::READY;
+    status = Status::READY;
 }
 
 int PackagingLine::total_infeed_devices() const
@@ -26,24 +52,25 @@ int PackagingLine::total_infeed_devices() const
 
 bool PackagingLine::process_one_device()
 {
-    auto stop = [this](std::string_view why) {
+    auto stop = [this](StopReason why) {
         status = why;
         return false;
     };
+    using enum StopReason;
 
-    if (infeed_trays.empty())
-        return stop(status_text::NO_INFEED_TRAYS);
-    if (pallet_cases >= PALLET_CAPACITY)
-        return stop(status_text::PALLET_FULL);
-    if (infeed_trays.front() == 1 && outfeed_trays >= MAX_OUTFEED_TRAYS)
-        return stop(status_text::OUTFEED_FULL);
+    if (holds(NO_INFEED_TRAYS))
+        return stop(NO_INFEED_TRAYS);
+    if (holds(PALLET_FULL))
+        return stop(PALLET_FULL);
+    if (infeed_trays.front() == 1 && holds(OUTFEED_FULL))
+        return stop(OUTFEED_FULL);
 
     const bool will_complete_carton = current_carton_devices + 1 >= devices_per_carton();
     if (will_complete_carton) {
-        if (cartons <= 0)
-            return stop(status_text::NO_CARTONS);
-        if (ifus <= 0)
-            return stop(status_text::NO_IFUS);
+        if (holds(NO_CARTONS))
+            return stop(NO_CARTONS);
+        if (holds(NO_IFUS))
+            return stop(NO_IFUS);
     }
 
     // Take the device.
@@ -62,19 +89,19 @@ bool PackagingLine::process_one_device()
         if (current_case_cartons >= cartons_per_case()) {
             // With no case the carton stays counted in the waiting case; the
             // case closes when the next carton completes with a case at hand.
-            if (cases <= 0)
-                return stop(status_text::NO_CASES);
+            if (holds(NO_CASES))
+                return stop(NO_CASES);
             current_case_cartons = 0;
             --cases;
             ++pallet_cases;
-            if (pallet_cases >= PALLET_CAPACITY) {
+            if (holds(PALLET_FULL)) {
                 pallet_cases = PALLET_CAPACITY;
-                return stop(status_text::PALLET_FULL);
+                return stop(PALLET_FULL);
             }
         }
     }
 
-    status = status_text::RUNNING;
+    status = Status::RUNNING;
     return true;
 }
 
@@ -83,7 +110,7 @@ void PackagingLine::start()
     if (running)
         return;
     running = true;
-    status = status_text::RUNNING;
+    status = Status::RUNNING;
     tick();
 }
 
@@ -96,7 +123,7 @@ void PackagingLine::stop_chain()
 void PackagingLine::pause()
 {
     stop_chain();
-    status = status_text::PAUSED;
+    status = Status::PAUSED;
     hooks.update_display();
 }
 
@@ -146,7 +173,7 @@ void PackagingLine::tick()
 void PackagingLine::add_infeed_trays()
 {
     const int space_available = MAX_INFEED_TRAYS - static_cast<int>(infeed_trays.size());
-    infeed_trays.insert(infeed_trays.end(), std::min(5, space_available), TRAY_SIZE);
+    infeed_trays.insert(infeed_trays.end(), std::min(REFILL_TRAYS, space_available), TRAY_SIZE);
     hooks.update_display();
 }
 
@@ -158,19 +185,19 @@ void PackagingLine::clear_outfeed()
 
 void PackagingLine::add_cartons()
 {
-    cartons = std::min(START_CARTONS, cartons + 20);
+    cartons = std::min(START_CARTONS, cartons + REFILL_CARTONS);
     hooks.update_display();
 }
 
 void PackagingLine::add_ifus()
 {
-    ifus = std::min(START_IFUS, ifus + 100);
+    ifus = std::min(START_IFUS, ifus + REFILL_IFUS);
     hooks.update_display();
 }
 
 void PackagingLine::add_cases()
 {
-    cases = std::min(START_CASES, cases + 10);
+    cases = std::min(START_CASES, cases + REFILL_CASES);
     hooks.update_display();
 }
 
@@ -179,7 +206,7 @@ void PackagingLine::replace_pallet()
     if (pallet_cases < PALLET_CAPACITY)
         return;
     pallet_cases = 0;
-    status = status_text::READY;
+    status = Status::READY;
     hooks.update_display();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <deque>
@@ -5,26 +6,9 @@
 #include <string_view>
 
 #include "constants.h"
+#include "status.h"
 
 namespace tolvane {
-
-// Every text the status line can show. `status` always points at one of these.
-namespace status_text {
-constexpr std::string_view READY = "Ready";
-constexpr std::string_view RUNNING = "Running";
-constexpr std::string_view PAUSED = "Paused";
-constexpr std::string_view NO_INFEED_TRAYS = "Stopped - No infeed trays";
-constexpr std::string_view PALLET_FULL = "Stopped - Pallet full";
-constexpr std::string_view OUTFEED_FULL = "Stopped - Tray outfeed full";
-constexpr std::string_view NO_CARTONS = "Stopped - No cartons";
-constexpr std::string_view NO_IFUS = "Stopped - No IFUs";
-constexpr std::string_view NO_CASES = "Stopped - No cases";
-}  // namespace status_text
-
-namespace pack_mode {
-constexpr std::string_view FOUR_PACK = "4-Pack";
-constexpr std::string_view ONE_PACK = "1-Pack";
-}  // namespace pack_mode
 
 // The end of the packaging line: its quantities, the device step, run control
 // and the operator's supply actions. It knows nothing of any toolkit; its
@@ -32,14 +16,21 @@ constexpr std::string_view ONE_PACK = "1-Pack";
 class PackagingLine {
 public:
     // What the line needs from its owner. The defaults do nothing, so a bare
-    // line (or a copy run forward for a forecast) works on its own.
+    // line works on its own. The hooks belong to the line their owner wired:
+    // a copy of a line (one run forward for a forecast) starts with none,
+    // and assigning one line to another leaves the target's hooks as they are.
     struct Hooks {
         std::function<void(int ms)> schedule_tick = [](int) {
         };                                             // run tick() once after ms; replaces a pending one
         std::function<void()> cancel_tick = [] {};     // drop the pending tick, if any
         std::function<void()> update_display = [] {};  // rewrite every readout
+
+        Hooks() = default;
+        Hooks(const Hooks&) : Hooks() {}
+        Hooks& operator=(const Hooks&) { return *this; }
     };
 
+    // Created stopped, at 100 % in "4-Pack", with the start values.
     PackagingLine() { reset_values(); }
 
     // Line state.
@@ -52,13 +43,13 @@ public:
     int current_case_cartons = 0;
     int pallet_cases = 0;
     double device_credit = 0.0;
-    std::string_view status = status_text::READY;
+    Status status = Status::READY;
 
     // Run fields; reset_values leaves them alone.
     bool running = false;
     int base_line_speed = 60;
     double speed_factor = 1.0;
-    std::string_view mode = pack_mode::FOUR_PACK;
+    PackMode mode = PackMode::FOUR_PACK;
 
     // How many times the device step has stopped the line since creation.
     unsigned long stop_count = 0;
@@ -66,13 +57,21 @@ public:
     Hooks hooks;
 
     void reset_values();
-    int devices_per_carton() const { return mode == pack_mode::FOUR_PACK ? 4 : 1; }
-    int cartons_per_case() const { return mode == pack_mode::FOUR_PACK ? 18 : 40; }
+    int devices_per_carton() const
+    {
+        return mode == PackMode::FOUR_PACK ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON;
+    }
+    int cartons_per_case() const
+    {
+        return mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE;
+    }
     double current_speed() const { return base_line_speed * speed_factor; }
     int total_infeed_devices() const;
 
     // Moves one device through the line. False means stop; `status` says why.
     bool process_one_device();
+    // Whether the supply is empty, or the buffer full, now.
+    bool holds(StopReason reason) const { return row(reason).holds(*this); }
 
     // Run control.
     void start();

@@ -50,10 +50,10 @@ void set_bar(QProgressBar* bar, int value, int maximum)
     bar->setValue(std::min(value, maximum));
 }
 
-QPushButton* add_button(QBoxLayout* layout, const char* text, PackagingLine& line,
+QPushButton* add_button(QBoxLayout* layout, const QString& text, PackagingLine& line,
                         void (PackagingLine::*operation)(), Qt::Alignment alignment = {})
 {
-    auto* button = new QPushButton(QString::fromLatin1(text));
+    auto* button = new QPushButton(text);
     QObject::connect(button, &QPushButton::clicked, button, [&line, operation] { (line.*operation)(); });
     layout->addWidget(button, 0, alignment);
     return button;
@@ -133,13 +133,7 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
 {
     root.setWindowTitle(QStringLiteral("Tolvane Simulator"));
     root.setWindowIcon(app_icon());
-    // The line starts stopped at 100 % in "4-Pack" with its start values.
-    line.running = false;
-    line.base_line_speed = 60;
-    line.speed_factor = 1.0;
-    line.device_credit = 0.0;
-    line.mode = pack_mode::FOUR_PACK;
-    line.reset_values();
+    // The line was created stopped, at 100 % in "4-Pack", with its start values.
 
     // The coarse default may fire up to 5 % early; a tick is one second of line time.
     timer_.setSingleShot(true);
@@ -234,9 +228,9 @@ void TolvaneSimulator::build_ui()
     QHBoxLayout* mode_frame = plain_row();
     mode_frame->addWidget(new QLabel(QStringLiteral("Mode:")));
     auto* modes = new QButtonGroup(central);
-    for (std::string_view value : {pack_mode::FOUR_PACK, pack_mode::ONE_PACK}) {
+    for (PackMode value : PACK_MODES) {
         // However the button is selected, and on a click on the selected one.
-        auto* radio = new ModeRadio(qstr(value), value == line.mode, [this, value] {
+        auto* radio = new ModeRadio(qstr(text(value)), value == line.mode, [this, value] {
             line.mode = value;
             line.change_mode();
         });
@@ -251,34 +245,49 @@ void TolvaneSimulator::build_ui()
         QGroupBox*& frame;
         QProgressBar*& bar;
         QLabel*& label;
-        int maximum;  // 0: set by every refresh
-        const char* button;
+        int maximum;     // 0: set by every refresh
+        QString button;  // none if empty
         void (PackagingLine::*operation)();
-        std::optional<Limit> limit;
+        std::optional<StopReason> stops;  // the reason its supply or buffer stops the line
     };
+    using enum StopReason;
     const Box boxes[] = {
         {"Device Infeed", "Devices in the infeed", infeed_frame, infeed_bar, infeed_label, MAX_INFEED_DEVICES,
-         "+5 Trays", &PackagingLine::add_infeed_trays, Limit::INFEED_EMPTY},
+         QStringLiteral("+%1 Trays").arg(REFILL_TRAYS), &PackagingLine::add_infeed_trays, NO_INFEED_TRAYS},
         {"Tray Outfeed", "Empty trays on the outfeed", outfeed_frame, outfeed_bar, outfeed_label,
-         MAX_OUTFEED_TRAYS, "Clear Outfeed", &PackagingLine::clear_outfeed, Limit::OUTFEED_FULL},
+         MAX_OUTFEED_TRAYS, QStringLiteral("Clear Outfeed"), &PackagingLine::clear_outfeed, OUTFEED_FULL},
         {"Carton Magazine", "Cartons in the magazine", carton_frame, carton_bar, carton_label, START_CARTONS,
-         "+20 Cartons", &PackagingLine::add_cartons, Limit::CARTONS_OUT},
-        {"IFU Loader", "IFUs in the loader", ifu_frame, ifu_bar, ifu_label, START_IFUS, "+100 IFUs",
-         &PackagingLine::add_ifus, Limit::IFUS_OUT},
+         QStringLiteral("+%1 Cartons").arg(REFILL_CARTONS), &PackagingLine::add_cartons, NO_CARTONS},
+        {"IFU Loader", "IFUs in the loader", ifu_frame, ifu_bar, ifu_label, START_IFUS,
+         QStringLiteral("+%1 IFUs").arg(REFILL_IFUS), &PackagingLine::add_ifus, NO_IFUS},
         {"Case Magazine", "Cases in the magazine", case_supply_frame, case_supply_bar, case_supply_label,
-         START_CASES, "10 Cases", &PackagingLine::add_cases, Limit::CASES_OUT},
-        {"Current Carton", "Devices in the current carton", current_carton_frame, current_carton_bar,
-         current_carton_label, 0, nullptr, nullptr, std::nullopt},
-        {"Current Case", "Cartons in the current case", current_case_frame, current_case_bar,
-         current_case_label, 0, nullptr, nullptr, std::nullopt},
+         START_CASES, QStringLiteral("%1 Cases").arg(REFILL_CASES), &PackagingLine::add_cases, NO_CASES},
+        {"Current Carton",
+         "Devices in the current carton",
+         current_carton_frame,
+         current_carton_bar,
+         current_carton_label,
+         0,
+         {},
+         nullptr,
+         std::nullopt},
+        {"Current Case",
+         "Cartons in the current case",
+         current_case_frame,
+         current_case_bar,
+         current_case_label,
+         0,
+         {},
+         nullptr,
+         std::nullopt},
         {"Finished Pallet", "Cases on the pallet", pallet_frame, pallet_bar, pallet_label, PALLET_CAPACITY,
-         "Replace Full Pallet", &PackagingLine::replace_pallet, Limit::PALLET_FULL},
+         QStringLiteral("Replace Full Pallet"), &PackagingLine::replace_pallet, PALLET_FULL},
     };
     std::size_t index = 0;
     for (const Box& box : boxes) {
         box.frame = new QGroupBox(QString::fromLatin1(box.caption));
-        if (box.limit)
-            limit_frames_[static_cast<std::size_t>(*box.limit)] = box.frame;
+        if (box.stops)
+            reason_frames_[static_cast<std::size_t>(*box.stops)] = box.frame;
         auto* inner = new QVBoxLayout(box.frame);
         inner->setContentsMargins(5, 5, 5, 5);
         inner->setSpacing(5);
@@ -293,7 +302,7 @@ void TolvaneSimulator::build_ui()
         // A screen reader says the readout's text, then which box it belongs to.
         box.label->setAccessibleDescription(QString::fromLatin1(box.caption));
         inner->addWidget(box.label, 0, Qt::AlignLeft);
-        if (box.button) {
+        if (!box.button.isEmpty()) {
             QPushButton* button = add_button(inner, box.button, line, box.operation, Qt::AlignRight);
             if (box.operation == &PackagingLine::replace_pallet)
                 pallet_button = button;
@@ -369,7 +378,7 @@ void TolvaneSimulator::update_display()
     pallet_label->setText(QStringLiteral("%1 / %2 cases").arg(line.pallet_cases).arg(PALLET_CAPACITY));
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
-    const QString status = QStringLiteral("Status: ") + qstr(line.status);
+    const QString status = QStringLiteral("Status: ") + qstr(line.status.text());
     status_label->setText(status);
     set_name(status_label, status);
 
@@ -396,14 +405,14 @@ void TolvaneSimulator::update_display()
 
 QGroupBox* TolvaneSimulator::marked_frame() const
 {
-    return marked_ ? limit_frames_[static_cast<std::size_t>(*marked_)] : nullptr;
+    return marked_ ? reason_frames_[static_cast<std::size_t>(*marked_)] : nullptr;
 }
 
 // The box whose supply or buffer stopped the line shows it in a warning
 // colour, for as long as the cause remains.
 void TolvaneSimulator::show_stop_mark()
 {
-    const std::optional<Limit> stopping = stopping_limit(line);
+    const std::optional<StopReason> stopping = stopping_reason(line);
     if (stopping == marked_)
         return;
     if (QGroupBox* was = marked_frame())
@@ -430,14 +439,13 @@ void TolvaneSimulator::show_forecast()
 
     const QString stop = f.stop_tick ? when(running, QStringLiteral("Stops ") +
                                                          in_duration(first + *f.stop_tick, f.approximate) +
-                                                         QStringLiteral(": ") + qstr(f.stop_text))
+                                                         QStringLiteral(": ") + qstr(row(f.stop_reason).text))
                                      : QStringLiteral("At this speed the line does not stop");
     set_tip(status_label, stop);
     set_description(status_label, stop);
 
-    for (std::size_t i = 0; i < LIMIT_COUNT; ++i) {
-        const bool fills = i == static_cast<std::size_t>(Limit::OUTFEED_FULL) ||
-                           i == static_cast<std::size_t>(Limit::PALLET_FULL);
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        const bool fills = STOP_REASONS[i].level == Level::FILLS;
         QString tip;
         if (f.holds_now[i])
             tip = fills ? QStringLiteral("Full now") : QStringLiteral("Empty now");
@@ -447,10 +455,10 @@ void TolvaneSimulator::show_forecast()
         else
             tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
                   (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));
-        QGroupBox* frame = limit_frames_[i];
+        QGroupBox* frame = reason_frames_[i];
         set_tip(frame, tip);
-        set_description(frame,
-                        marked_ == static_cast<Limit>(i) ? QStringLiteral("Stops the line; ") + tip : tip);
+        set_description(
+            frame, marked_ == static_cast<StopReason>(i) ? QStringLiteral("Stops the line; ") + tip : tip);
     }
 }
 
@@ -477,7 +485,7 @@ void TolvaneSimulator::announce_stop()
 {
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
-        announce(qstr(line.status));
+        announce(qstr(line.status.text()));
     } else if (line.running && stop_notice_->isVisibleTo(status_label)) {
         stop_notice_->hide();
     }

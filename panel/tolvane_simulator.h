@@ -88,13 +88,13 @@ private:
     // Shown to have screen readers say something: a stop, or the forecast.
     QWidget* stop_notice_ = nullptr;
     unsigned long announced_stops_ = 0;
-    // The box of each supply or buffer that can stop the line, by limit.
-    std::array<QGroupBox*, tolvane::LIMIT_COUNT> limit_frames_{};
+    // The box of each supply or buffer that can stop the line, by stop reason.
+    std::array<QGroupBox*, tolvane::STOP_REASON_COUNT> reason_frames_{};
     // Each bar with what it measures, for its accessible name.
     struct NamedBar {
         QProgressBar* bar;
         QString measures;
     };
     std::array<NamedBar, 8> bars_{};
-    std::optional<tolvane::Limit> marked_;
+    std::optional<tolvane::StopReason> marked_;
 };

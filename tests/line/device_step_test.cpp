@@ -14,7 +14,7 @@ using testing::Snapshot;
 struct Refusal {
     const char* name;
     std::function<void(PackagingLine&)> setup;
-    std::string_view expected;
+    Status expected;
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
@@ -25,12 +25,12 @@ TEST_P(DeviceStepRefusal, StopsWithTheTextAndTakesNothing)
 {
     PackagingLine line;
     GetParam().setup(line);
-    line.status = status_text::RUNNING;
+    line.status = Status::RUNNING;
     Snapshot before = snapshot(line);
 
     EXPECT_FALSE(line.process_one_device());
 
-    before.status = std::string(GetParam().expected);
+    before.status = std::string(GetParam().expected.text());
     EXPECT_EQ(snapshot(line), before);
 }
 
@@ -44,68 +44,68 @@ void full_outfeed_last_device(PackagingLine& l)
 void carton_due(PackagingLine& l) { l.current_carton_devices = 3; }
 
 const Refusal refusals[] = {
-    {"EmptyInfeed", empty_infeed, status_text::NO_INFEED_TRAYS},
-    {"FullPallet", full_pallet, status_text::PALLET_FULL},
-    {"OutfeedFullOnLastDeviceOfTray", full_outfeed_last_device, status_text::OUTFEED_FULL},
+    {"EmptyInfeed", empty_infeed, StopReason::NO_INFEED_TRAYS},
+    {"FullPallet", full_pallet, StopReason::PALLET_FULL},
+    {"OutfeedFullOnLastDeviceOfTray", full_outfeed_last_device, StopReason::OUTFEED_FULL},
     {"OutfeedFullWithEverySupplyFull", [](PackagingLine& l) { full_outfeed_last_device(l); },
-     status_text::OUTFEED_FULL},
+     StopReason::OUTFEED_FULL},
     {"NoCartonsOnFourthDevice",
      [](PackagingLine& l) {
          carton_due(l);
          l.cartons = 0;
      },
-     status_text::NO_CARTONS},
+     StopReason::NO_CARTONS},
     {"NoIfusOnFourthDevice",
      [](PackagingLine& l) {
          carton_due(l);
          l.ifus = 0;
      },
-     status_text::NO_IFUS},
+     StopReason::NO_IFUS},
     {"CartonsTestedBeforeIfus",
      [](PackagingLine& l) {
          carton_due(l);
          l.cartons = 0;
          l.ifus = 0;
      },
-     status_text::NO_CARTONS},
+     StopReason::NO_CARTONS},
     {"OnePackEveryDeviceNeedsACarton",
      [](PackagingLine& l) {
-         l.mode = pack_mode::ONE_PACK;
+         l.mode = PackMode::ONE_PACK;
          l.cartons = 0;
      },
-     status_text::NO_CARTONS},
+     StopReason::NO_CARTONS},
     {"OnePackEveryDeviceNeedsAnIfu",
      [](PackagingLine& l) {
-         l.mode = pack_mode::ONE_PACK;
+         l.mode = PackMode::ONE_PACK;
          l.ifus = 0;
      },
-     status_text::NO_IFUS},
+     StopReason::NO_IFUS},
     {"EmptyInfeedBeatsFullPallet",
      [](PackagingLine& l) {
          empty_infeed(l);
          full_pallet(l);
      },
-     status_text::NO_INFEED_TRAYS},
+     StopReason::NO_INFEED_TRAYS},
     {"FullPalletBeatsFullOutfeed",
      [](PackagingLine& l) {
          full_pallet(l);
          full_outfeed_last_device(l);
      },
-     status_text::PALLET_FULL},
+     StopReason::PALLET_FULL},
     {"FullOutfeedBeatsNoCartons",
      [](PackagingLine& l) {
          full_outfeed_last_device(l);
          carton_due(l);
          l.cartons = 0;
      },
-     status_text::OUTFEED_FULL},
+     StopReason::OUTFEED_FULL},
     {"FullOutfeedBeatsNoIfus",
      [](PackagingLine& l) {
          full_outfeed_last_device(l);
          carton_due(l);
          l.ifus = 0;
      },
-     status_text::OUTFEED_FULL},
+     StopReason::OUTFEED_FULL},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, DeviceStepRefusal, ::testing::ValuesIn(refusals),
@@ -144,7 +144,7 @@ TEST(DeviceStep, TrayOfTwoIsWorkedOnceMoreWhileOutfeedIsFull)
     EXPECT_TRUE(line.process_one_device());
     EXPECT_EQ(line.infeed_trays.front(), 1);
     EXPECT_FALSE(line.process_one_device());
-    EXPECT_EQ(line.status, status_text::OUTFEED_FULL);
+    EXPECT_EQ(line.status, StopReason::OUTFEED_FULL);
     EXPECT_EQ(line.infeed_trays.front(), 1);
 }
 
@@ -155,7 +155,7 @@ TEST(DeviceStep, WithNoCartonsThreeDevicesGoInAndTheFourthStops)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(line.process_one_device()) << "device " << i + 1;
     EXPECT_FALSE(line.process_one_device());
-    EXPECT_EQ(line.status, status_text::NO_CARTONS);
+    EXPECT_EQ(line.status, StopReason::NO_CARTONS);
     EXPECT_EQ(line.current_carton_devices, 3);
     EXPECT_EQ(line.total_infeed_devices(), 1347);
 }
@@ -182,15 +182,15 @@ TEST(DeviceStep, WhenTheLastCaseAlsoEmptiedTheInfeedTheInfeedStopWins)
     line.current_case_cartons = 17;
     line.current_carton_devices = 3;
     EXPECT_FALSE(line.process_one_device());
-    EXPECT_EQ(line.status, status_text::PALLET_FULL);
+    EXPECT_EQ(line.status, StopReason::PALLET_FULL);
     EXPECT_FALSE(line.process_one_device());
-    EXPECT_EQ(line.status, status_text::NO_INFEED_TRAYS);
+    EXPECT_EQ(line.status, StopReason::NO_INFEED_TRAYS);
 }
 
 // With no cases, each completed carton still goes into the waiting case, one
 // past the ratio each time, until a case is there to close it.
 struct NoCasesRoad {
-    std::string_view mode;
+    PackMode mode;
     int ratio;
     int per_carton;
 };
@@ -210,7 +210,7 @@ TEST_P(NoCases, WaitingCaseGrowsPastTheRatioThenClosesWithOneMore)
 
     // The carton that completes the case is taken together with its carton and IFU.
     EXPECT_FALSE(line.process_one_device());
-    EXPECT_EQ(line.status, status_text::NO_CASES);
+    EXPECT_EQ(line.status, StopReason::NO_CASES);
     EXPECT_EQ(line.current_case_cartons, ratio);
     EXPECT_EQ(line.current_carton_devices, 0);
     EXPECT_EQ(line.cartons, START_CARTONS - 1);
@@ -223,7 +223,7 @@ TEST_P(NoCases, WaitingCaseGrowsPastTheRatioThenClosesWithOneMore)
             EXPECT_EQ(line.current_carton_devices, d);
         }
         EXPECT_FALSE(line.process_one_device());
-        EXPECT_EQ(line.status, status_text::NO_CASES);
+        EXPECT_EQ(line.status, StopReason::NO_CASES);
         EXPECT_EQ(line.current_case_cartons, ratio + extra);
         EXPECT_EQ(line.cartons, START_CARTONS - 1 - extra);
     }
@@ -240,8 +240,8 @@ TEST_P(NoCases, WaitingCaseGrowsPastTheRatioThenClosesWithOneMore)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, NoCases,
-                         ::testing::Values(NoCasesRoad{pack_mode::FOUR_PACK, 18, 4},
-                                           NoCasesRoad{pack_mode::ONE_PACK, 40, 1}),
+                         ::testing::Values(NoCasesRoad{PackMode::FOUR_PACK, 18, 4},
+                                           NoCasesRoad{PackMode::ONE_PACK, 40, 1}),
                          [](const auto& info) { return info.param.ratio == 18 ? "FourPack" : "OnePack"; });
 
 }  // namespace

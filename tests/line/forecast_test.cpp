@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blocked_lines.h"
 #include "fake_timer.h"
 #include "forecast.h"
 
@@ -11,15 +12,21 @@ namespace {
 
 using testing::FakeTimer;
 
-bool holds(const PackagingLine& l, Limit limit)
+bool holds(const PackagingLine& l, StopReason limit)
 {
     switch (limit) {
-        case Limit::INFEED_EMPTY: return l.total_infeed_devices() == 0;
-        case Limit::OUTFEED_FULL: return l.outfeed_trays == MAX_OUTFEED_TRAYS;
-        case Limit::CARTONS_OUT: return l.cartons == 0;
-        case Limit::IFUS_OUT: return l.ifus == 0;
-        case Limit::CASES_OUT: return l.cases == 0;
-        case Limit::PALLET_FULL: return l.pallet_cases == PALLET_CAPACITY;
+        case StopReason::NO_INFEED_TRAYS:
+            return l.total_infeed_devices() == 0;
+        case StopReason::OUTFEED_FULL:
+            return l.outfeed_trays == MAX_OUTFEED_TRAYS;
+        case StopReason::NO_CARTONS:
+            return l.cartons == 0;
+        case StopReason::NO_IFUS:
+            return l.ifus == 0;
+        case StopReason::NO_CASES:
+            return l.cases == 0;
+        case StopReason::PALLET_FULL:
+            return l.pallet_cases == PALLET_CAPACITY;
     }
     return false;
 }
@@ -29,7 +36,7 @@ bool holds(const PackagingLine& l, Limit limit)
 struct Observed {
     long stop_tick = -1;
     std::string status;
-    std::array<std::optional<double>, LIMIT_COUNT> limit_tick;
+    std::array<std::optional<double>, STOP_REASON_COUNT> limit_tick;
 };
 
 Observed run_until_stop(PackagingLine& line, FakeTimer& timer, const Forecast& f)
@@ -37,8 +44,8 @@ Observed run_until_stop(PackagingLine& line, FakeTimer& timer, const Forecast& f
     Observed seen;
     long tick = 0;
     auto note_limits = [&] {
-        for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
-            if (!f.holds_now[i] && !seen.limit_tick[i] && holds(line, static_cast<Limit>(i)))
+        for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+            if (!f.holds_now[i] && !seen.limit_tick[i] && holds(line, static_cast<StopReason>(i)))
                 seen.limit_tick[i] = static_cast<double>(tick);
     };
     if (line.running)
@@ -52,7 +59,7 @@ Observed run_until_stop(PackagingLine& line, FakeTimer& timer, const Forecast& f
         note_limits();
     }
     seen.stop_tick = tick;
-    seen.status = std::string(line.status);
+    seen.status = std::string(line.status.text());
     return seen;
 }
 
@@ -76,8 +83,8 @@ TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
     ASSERT_TRUE(f.stop_tick.has_value());
     EXPECT_FALSE(f.approximate);
     EXPECT_EQ(*f.stop_tick, static_cast<double>(seen.stop_tick));
-    EXPECT_EQ(f.stop_text, seen.status);
-    for (std::size_t i = 0; i < LIMIT_COUNT; ++i)
+    EXPECT_EQ(Status(f.stop_reason).text(), seen.status);
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         EXPECT_EQ(f.limit_tick[i], seen.limit_tick[i]) << "limit " << i;
 }
 
@@ -89,17 +96,32 @@ void press(PackagingLine& l, void (PackagingLine::*step)(), int times)
 
 const Case cases[] = {
     {"FreshFourPack", [](PackagingLine&, FakeTimer&) {}},
-    {"FreshOnePack", [](PackagingLine& l, FakeTimer&) { l.mode = pack_mode::ONE_PACK; }},
+    {"FreshOnePack", [](PackagingLine& l, FakeTimer&) { l.mode = PackMode::ONE_PACK; }},
     {"Ninety", [](PackagingLine& l, FakeTimer&) { l.speed_down(); }},
     {"HundredTen", [](PackagingLine& l, FakeTimer&) { l.speed_up(); }},
     {"ThreeStepsUpOnePack",
-     [](PackagingLine& l, FakeTimer&) { l.mode = pack_mode::ONE_PACK; press(l, &PackagingLine::speed_up, 3); }},
+     [](PackagingLine& l, FakeTimer&) {
+         l.mode = PackMode::ONE_PACK;
+         press(l, &PackagingLine::speed_up, 3);
+     }},
     {"FortySevenPercent", [](PackagingLine& l, FakeTimer&) { press(l, &PackagingLine::speed_down, 7); }},
     {"OutfeedFills", [](PackagingLine& l, FakeTimer&) { l.outfeed_trays = 45; }},
-    {"IfusRunOut", [](PackagingLine& l, FakeTimer&) { l.cartons = 30; l.ifus = 12; }},
+    {"IfusRunOut",
+     [](PackagingLine& l, FakeTimer&) {
+         l.cartons = 30;
+         l.ifus = 12;
+     }},
     {"CasesRunOutThenWait", [](PackagingLine& l, FakeTimer&) { l.cases = 2; }},
-    {"PalletFills", [](PackagingLine& l, FakeTimer&) { l.pallet_cases = 57; l.speed_up(); }},
-    {"AlreadyBlockedAtNinety", [](PackagingLine& l, FakeTimer&) { l.pallet_cases = 60; l.speed_down(); }},
+    {"PalletFills",
+     [](PackagingLine& l, FakeTimer&) {
+         l.pallet_cases = 57;
+         l.speed_up();
+     }},
+    {"AlreadyBlockedAtNinety",
+     [](PackagingLine& l, FakeTimer&) {
+         l.pallet_cases = 60;
+         l.speed_down();
+     }},
     {"RunningWithAFraction",
      [](PackagingLine& l, FakeTimer& t) {
          l.speed_down();
@@ -132,9 +154,9 @@ TEST(Forecast, FreshLineStopsTwentyTwoAndAHalfMinutesAfterStart)
 {
     const Forecast f = forecast(PackagingLine{});
     EXPECT_EQ(f.stop_tick, 1350.0);
-    EXPECT_EQ(f.stop_text, status_text::NO_INFEED_TRAYS);
-    EXPECT_EQ(f.limit_tick[static_cast<std::size_t>(Limit::INFEED_EMPTY)], 1349.0);
-    EXPECT_EQ(f.limit_tick[static_cast<std::size_t>(Limit::CARTONS_OUT)], std::nullopt);
+    EXPECT_EQ(f.stop_reason, StopReason::NO_INFEED_TRAYS);
+    EXPECT_EQ(f.limit_tick[static_cast<std::size_t>(StopReason::NO_INFEED_TRAYS)], 1349.0);
+    EXPECT_EQ(f.limit_tick[static_cast<std::size_t>(StopReason::NO_CARTONS)], std::nullopt);
     EXPECT_EQ(format_duration(*f.stop_tick), "22 min 30 s");
 }
 
@@ -144,8 +166,8 @@ TEST(Forecast, LimitsThatAlreadyHoldAreSaidSo)
     line.cartons = 0;
     line.current_carton_devices = 3;
     const Forecast f = forecast(line);
-    EXPECT_TRUE(f.holds_now[static_cast<std::size_t>(Limit::CARTONS_OUT)]);
-    EXPECT_EQ(f.stop_text, status_text::NO_CARTONS);
+    EXPECT_TRUE(f.holds_now[static_cast<std::size_t>(StopReason::NO_CARTONS)]);
+    EXPECT_EQ(f.stop_reason, StopReason::NO_CARTONS);
     EXPECT_EQ(f.stop_tick, 0.0);
 }
 
@@ -155,7 +177,7 @@ TEST(Forecast, VanishingSpeedNeverStops)
     press(line, &PackagingLine::speed_down, 10'000);
     const Forecast f = forecast(line);
     EXPECT_FALSE(f.stop_tick.has_value());
-    EXPECT_EQ(f.stop_text, status_text::NO_INFEED_TRAYS);  // what it would be, given time
+    EXPECT_EQ(f.stop_reason, StopReason::NO_INFEED_TRAYS);  // what it would be, given time
 }
 
 // Beyond the ticks it counts one by one, the forecast extrapolates: close,
@@ -171,7 +193,7 @@ TEST(Forecast, VerySlowLineIsExtrapolatedClosely)
     const Observed seen = run_until_stop(line, timer, f);
     EXPECT_GT(seen.stop_tick, FORECAST_EXACT_TICKS);
     EXPECT_NEAR(*f.stop_tick, static_cast<double>(seen.stop_tick), 2.0);
-    EXPECT_EQ(f.stop_text, seen.status);
+    EXPECT_EQ(Status(f.stop_reason).text(), seen.status);
 }
 
 TEST(Forecast, LeavesTheLineAlone)
@@ -189,42 +211,30 @@ TEST(Forecast, LeavesTheLineAlone)
 }
 
 // The mark on a stopping box lasts while the stop's cause does.
-TEST(StoppingLimit, NamedByTheStopAndClearedByTheRemedy)
+TEST(StoppingReason, NamedByTheStopAndClearedByTheRemedy)
 {
-    struct Row {
-        std::function<void(PackagingLine&)> block;
-        void (PackagingLine::*remedy)();
-        Limit limit;
-    };
-    const Row rows[] = {
-        {[](PackagingLine& l) { l.infeed_trays.clear(); }, &PackagingLine::add_infeed_trays, Limit::INFEED_EMPTY},
-        {[](PackagingLine& l) { l.infeed_trays.front() = 1; l.outfeed_trays = 50; }, &PackagingLine::clear_outfeed,
-         Limit::OUTFEED_FULL},
-        {[](PackagingLine& l) { l.current_carton_devices = 3; l.cartons = 0; }, &PackagingLine::add_cartons,
-         Limit::CARTONS_OUT},
-        {[](PackagingLine& l) { l.current_carton_devices = 3; l.ifus = 0; }, &PackagingLine::add_ifus,
-         Limit::IFUS_OUT},
-        {[](PackagingLine& l) { l.current_carton_devices = 3; l.current_case_cartons = 17; l.cases = 0; },
-         &PackagingLine::add_cases, Limit::CASES_OUT},
-        {[](PackagingLine& l) { l.pallet_cases = 60; }, &PackagingLine::replace_pallet, Limit::PALLET_FULL},
-    };
-    for (const Row& row : rows) {
+    for (const testing::BlockedLine& blocked : testing::BLOCKED_LINES) {
+        SCOPED_TRACE(blocked.name);
         PackagingLine line;
-        EXPECT_EQ(stopping_limit(line), std::nullopt);
-        row.block(line);
+        EXPECT_EQ(stopping_reason(line), std::nullopt);
+        blocked.block(line);
         line.start();
         ASSERT_FALSE(line.running);
-        EXPECT_EQ(stopping_limit(line), row.limit) << line.status;
-        (line.*row.remedy)();
-        EXPECT_EQ(stopping_limit(line), std::nullopt) << line.status;
+        EXPECT_EQ(stopping_reason(line), blocked.reason) << line.status;
+        (line.*blocked.remedy)();
+        EXPECT_EQ(stopping_reason(line), std::nullopt) << line.status;
     }
 }
 
 TEST(Forecast, DurationFormat)
 {
-    const std::pair<double, const char*> rows[] = {
-        {0, "0 s"}, {45, "45 s"}, {60, "1 min 0 s"}, {1350, "22 min 30 s"}, {3600, "1 h 0 min 0 s"},
-        {3725.4, "1 h 2 min 5 s"}, {1e300, "more than 1000000 h"}};
+    const std::pair<double, const char*> rows[] = {{0, "0 s"},
+                                                   {45, "45 s"},
+                                                   {60, "1 min 0 s"},
+                                                   {1350, "22 min 30 s"},
+                                                   {3600, "1 h 0 min 0 s"},
+                                                   {3725.4, "1 h 2 min 5 s"},
+                                                   {1e300, "more than 1000000 h"}};
     for (const auto& [seconds, text] : rows)
         EXPECT_EQ(format_duration(seconds), text);
 }

@@ -37,7 +37,7 @@ inline Snapshot snapshot(const PackagingLine& line)
             line.current_carton_devices,
             line.current_case_cartons,
             line.pallet_cases,
-            std::string(line.status)};
+            std::string(line.status.text())};
 }
 
 inline std::ostream& operator<<(std::ostream& os, const Snapshot& s)

@@ -30,7 +30,7 @@ TEST(LineState, FreshLineIsStoppedAndFull)
     EXPECT_EQ(line.speed_factor, 1.0);
     EXPECT_EQ(line.base_line_speed, 60);
     EXPECT_EQ(line.device_credit, 0.0);
-    EXPECT_EQ(line.mode, "4-Pack");
+    EXPECT_EQ(line.mode, PackMode::FOUR_PACK);
     EXPECT_EQ(line.devices_per_carton(), 4);
     EXPECT_EQ(line.cartons_per_case(), 18);
 }
@@ -38,15 +38,14 @@ TEST(LineState, FreshLineIsStoppedAndFull)
 TEST(LineState, ModeSetsTheRatios)
 {
     PackagingLine line;
-    line.mode = "1-Pack";
+    line.mode = PackMode::ONE_PACK;
     EXPECT_EQ(line.devices_per_carton(), 1);
     EXPECT_EQ(line.cartons_per_case(), 40);
-    line.mode = "anything else";  // only "4-Pack" gives the 4-Pack ratios
-    EXPECT_EQ(line.devices_per_carton(), 1);
-    EXPECT_EQ(line.cartons_per_case(), 40);
+    EXPECT_EQ(text(PackMode::FOUR_PACK), "4-Pack");
+    EXPECT_EQ(text(PackMode::ONE_PACK), "1-Pack");
 }
 
-class ResetValuesInMode : public ::testing::TestWithParam<std::string_view> {};
+class ResetValuesInMode : public ::testing::TestWithParam<PackMode> {};
 
 TEST_P(ResetValuesInMode, RestoresStartStateAfterARunAndKeepsRunFields)
 {
@@ -68,8 +67,7 @@ TEST_P(ResetValuesInMode, RestoresStartStateAfterARunAndKeepsRunFields)
     EXPECT_EQ(line.speed_factor, 0.9);  // only Reset and a mode change restore the speed
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, ResetValuesInMode,
-                         ::testing::Values(std::string_view("4-Pack"), std::string_view("1-Pack")));
+INSTANTIATE_TEST_SUITE_P(BothModes, ResetValuesInMode, ::testing::ValuesIn(PACK_MODES));
 
 }  // namespace
 }  // namespace tolvane

@@ -79,7 +79,7 @@ public:
                 break;
             case '4':
             case '1':
-                line.mode = action == '4' ? pack_mode::FOUR_PACK : pack_mode::ONE_PACK;
+                line.mode = action == '4' ? PackMode::FOUR_PACK : PackMode::ONE_PACK;
                 line.change_mode();
                 break;
             case '+':
@@ -126,7 +126,7 @@ public:
         }
         if (action == 'r' || action == '4' || action == '1')
             ledger = Ledger{};
-        if (line.status == status_text::NO_CASES)
+        if (line.status == StopReason::NO_CASES)
             ledger.case_waited = ledger.ever_waited = true;
         if (line.current_case_cartons == 0)
             ledger.case_waited = false;
@@ -165,9 +165,9 @@ public:
             why << "running " << l.running << " but pending " << timer.pending() << "; ";
         if (timer.double_schedules)
             why << "two ticks pending at once; ";
-        if (l.status == status_text::RUNNING && !l.running)
+        if (l.status == Status::RUNNING && !l.running)
             why << "shows Running while stopped; ";
-        if (l.running && l.status != status_text::RUNNING && l.status != status_text::READY)
+        if (l.running && l.status != Status::RUNNING && l.status != Status::READY)
             why << "runs while showing " << l.status << "; ";
 
         // Every device taken is in the current carton or in a closed carton, and
@@ -201,7 +201,7 @@ std::pair<long, std::string> replay(std::string_view actions, std::set<std::stri
     for (std::size_t i = 0; i < actions.size(); ++i) {
         h.apply(actions[i]);
         if (statuses)
-            statuses->insert(std::string(h.line.status));
+            statuses->insert(std::string(h.line.status.text()));
         if (std::string why = h.violation(); !why.empty())
             return {static_cast<long>(i), why};
     }
@@ -232,10 +232,11 @@ TEST(RandomActions, EverySequenceKeepsTheLineConsistent)
                           << "\")";
     }
     // The mixes are there to reach every way the line can stop.
-    for (std::string_view text : {status_text::NO_INFEED_TRAYS, status_text::PALLET_FULL,
-                                  status_text::OUTFEED_FULL, status_text::NO_CARTONS, status_text::NO_IFUS,
-                                  status_text::NO_CASES, status_text::PAUSED, status_text::READY})
-        EXPECT_TRUE(statuses.count(std::string(text))) << "never reached: " << text;
+    std::vector<Status> wanted = {Status::PAUSED, Status::READY};
+    for (const StopReasonRow& stop : STOP_REASONS)
+        wanted.push_back(stop.reason);
+    for (Status status : wanted)
+        EXPECT_TRUE(statuses.count(std::string(status.text()))) << "never reached: " << status;
 }
 
 // The checker itself must notice a broken line, or a green run proves nothing.

@@ -34,7 +34,7 @@ TEST_F(RunControl, StartRunsTheFirstTickAtOnceThenOneDevicePerSecond)
 {
     EXPECT_EQ(devices_taken_by([&] { line.start(); }), 1);
     EXPECT_TRUE(line.running);
-    EXPECT_EQ(line.status, status_text::RUNNING);
+    EXPECT_EQ(line.status, Status::RUNNING);
     EXPECT_EQ(timer.pending_ms(), UPDATE_MS);
     EXPECT_EQ(timer.refreshes, 1);
     for (int i = 0; i < 100; ++i)
@@ -101,7 +101,7 @@ TEST_F(RunControl, PauseKeepsTheFractionAndTheNextStartAddsToIt)
     line.start();  // credit 0.9, nothing taken
     line.pause();
     EXPECT_FALSE(timer.pending());
-    EXPECT_EQ(line.status, status_text::PAUSED);
+    EXPECT_EQ(line.status, Status::PAUSED);
     EXPECT_EQ(line.device_credit, 0.9);
     EXPECT_EQ(devices_taken_by([&] { line.start(); }), 1);
     EXPECT_DOUBLE_EQ(line.device_credit, 0.8);
@@ -111,7 +111,7 @@ TEST_F(RunControl, PauseKeepsTheFractionAndTheNextStartAddsToIt)
 TEST_F(RunControl, PauseOnAStoppedLineStillShowsPaused)
 {
     line.pause();
-    EXPECT_EQ(line.status, status_text::PAUSED);
+    EXPECT_EQ(line.status, Status::PAUSED);
     EXPECT_EQ(timer.refreshes, 1);
 }
 
@@ -160,23 +160,23 @@ INSTANTIATE_TEST_SUITE_P(Operations, StoppingTheChain,
 
 TEST_F(RunControl, ResetAndModeChangeRestoreSpeedAndStartStateButKeepTheMode)
 {
-    line.mode = pack_mode::ONE_PACK;
+    line.mode = PackMode::ONE_PACK;
     line.speed_up();
     line.start();
     timer.run(10);
     line.reset();
     EXPECT_EQ(snapshot(line), testing::START);
     EXPECT_EQ(line.speed_factor, 1.0);
-    EXPECT_EQ(line.mode, pack_mode::ONE_PACK);
+    EXPECT_EQ(line.mode, PackMode::ONE_PACK);
 
     line.speed_down();
     line.start();
     timer.run(10);
-    line.mode = pack_mode::FOUR_PACK;
+    line.mode = PackMode::FOUR_PACK;
     line.change_mode();
     EXPECT_EQ(snapshot(line), testing::START);
     EXPECT_EQ(line.speed_factor, 1.0);
-    EXPECT_EQ(line.mode, pack_mode::FOUR_PACK);
+    EXPECT_EQ(line.mode, PackMode::FOUR_PACK);
 }
 
 TEST_F(RunControl, StopByTheDeviceStepKeepsSpeedAndClearsCreditAndEndsTheChain)
@@ -187,7 +187,7 @@ TEST_F(RunControl, StopByTheDeviceStepKeepsSpeedAndClearsCreditAndEndsTheChain)
     timer.run(10);
     EXPECT_FALSE(line.running);
     EXPECT_FALSE(timer.pending());
-    EXPECT_EQ(line.status, status_text::NO_CARTONS);
+    EXPECT_EQ(line.status, StopReason::NO_CARTONS);
     EXPECT_EQ(line.device_credit, 0.0);
     EXPECT_EQ(line.speed_factor, 1.1);
 }
@@ -200,11 +200,11 @@ TEST_F(RunControl, StartOnABlockedLineBelowFullSpeedRunsForOneTick)
     line.speed_down();
     line.start();
     EXPECT_TRUE(line.running);
-    EXPECT_EQ(line.status, status_text::RUNNING);
+    EXPECT_EQ(line.status, Status::RUNNING);
     EXPECT_TRUE(timer.pending());
     timer.fire();
     EXPECT_FALSE(line.running);
-    EXPECT_EQ(line.status, status_text::PALLET_FULL);
+    EXPECT_EQ(line.status, StopReason::PALLET_FULL);
     EXPECT_FALSE(timer.pending());
 }
 
@@ -213,15 +213,15 @@ TEST_F(RunControl, AfterTheLastDeviceTheNextTickStopsForNoTrays)
     line.infeed_trays = {1};
     line.start();
     EXPECT_TRUE(line.infeed_trays.empty());
-    EXPECT_EQ(line.status, status_text::RUNNING);
+    EXPECT_EQ(line.status, Status::RUNNING);
     timer.fire();
-    EXPECT_EQ(line.status, status_text::NO_INFEED_TRAYS);
+    EXPECT_EQ(line.status, StopReason::NO_INFEED_TRAYS);
     EXPECT_FALSE(timer.pending());
 }
 
 // Unattended runs from a fresh start at 100 %.
 struct FullRun {
-    std::string_view mode;
+    PackMode mode;
     long ticks;  // including the one Start runs
     Snapshot end;
 };
@@ -245,9 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
     BothModes, UnattendedRun,
     ::testing::Values(
         FullRun{
-            pack_mode::FOUR_PACK, 1351, {0, 0, 0, 50, 663, 1663, 82, 2, 13, 18, "Stopped - No infeed trays"}},
-        FullRun{pack_mode::ONE_PACK, 1001, {13, 350, 26, 37, 0, 1000, 75, 0, 0, 25, "Stopped - No cartons"}}),
-    [](const auto& info) { return info.param.mode == pack_mode::FOUR_PACK ? "FourPack" : "OnePack"; });
+            PackMode::FOUR_PACK, 1351, {0, 0, 0, 50, 663, 1663, 82, 2, 13, 18, "Stopped - No infeed trays"}},
+        FullRun{PackMode::ONE_PACK, 1001, {13, 350, 26, 37, 0, 1000, 75, 0, 0, 25, "Stopped - No cartons"}}),
+    [](const auto& info) { return info.param.mode == PackMode::FOUR_PACK ? "FourPack" : "OnePack"; });
 
 // Thousands of presses drive the factor to infinity or to zero. Neither may
 // hang: an infinite credit is worked off device by device until the line

@@ -98,7 +98,7 @@ TEST_P(SupplyActionLeavesRunAlone, WhetherRunningOrStopped)
     if (!running)
         line.pause();
     line.pallet_cases = 59;
-    const std::string_view status = line.status;
+    const Status status = line.status;
 
     (line.*action.operation)();
 
@@ -133,7 +133,7 @@ TEST(SupplyActions, ClearOutfeedWhileRunningAndTheLineGoesOn)
     EXPECT_EQ(line.outfeed_trays, 0);
     EXPECT_TRUE(line.running);
     timer.fire();
-    EXPECT_EQ(line.status, status_text::RUNNING);
+    EXPECT_EQ(line.status, Status::RUNNING);
 }
 
 TEST(SupplyActions, ClearOutfeedThenStartTakesTheLastDeviceOfTheTray)
@@ -143,11 +143,11 @@ TEST(SupplyActions, ClearOutfeedThenStartTakesTheLastDeviceOfTheTray)
     line.infeed_trays.front() = 1;
     line.outfeed_trays = MAX_OUTFEED_TRAYS;
     line.start();
-    ASSERT_EQ(line.status, status_text::OUTFEED_FULL);
+    ASSERT_EQ(line.status, StopReason::OUTFEED_FULL);
     line.clear_outfeed();
-    EXPECT_EQ(line.status, status_text::OUTFEED_FULL);  // still stopped until Start
+    EXPECT_EQ(line.status, StopReason::OUTFEED_FULL);  // still stopped until Start
     line.start();
-    EXPECT_EQ(line.status, status_text::RUNNING);
+    EXPECT_EQ(line.status, Status::RUNNING);
     EXPECT_EQ(line.infeed_trays.size(), 49u);
     EXPECT_EQ(line.outfeed_trays, 1);
 }
@@ -158,11 +158,11 @@ TEST(SupplyActions, ReplaceFullPalletEmptiesItAndShowsReadyButDoesNotStart)
     FakeTimer timer(line);
     line.pallet_cases = PALLET_CAPACITY;
     line.start();
-    ASSERT_EQ(line.status, status_text::PALLET_FULL);
+    ASSERT_EQ(line.status, StopReason::PALLET_FULL);
     const int refreshes = timer.refreshes;
     line.replace_pallet();
     EXPECT_EQ(line.pallet_cases, 0);
-    EXPECT_EQ(line.status, status_text::READY);
+    EXPECT_EQ(line.status, Status::READY);
     EXPECT_FALSE(line.running);
     EXPECT_FALSE(timer.pending());
     EXPECT_EQ(timer.refreshes, refreshes + 1);
@@ -173,7 +173,7 @@ TEST(SupplyActions, ReplacePalletThatIsNotFullDoesNothingNotEvenARefresh)
     PackagingLine line;
     FakeTimer timer(line);
     line.pallet_cases = PALLET_CAPACITY - 1;
-    line.status = status_text::PAUSED;
+    line.status = Status::PAUSED;
     const Snapshot before = snapshot(line);
     line.replace_pallet();
     EXPECT_EQ(snapshot(line), before);
@@ -191,10 +191,10 @@ TEST(SupplyActions, ReplacePalletDuringTheRunningTickOfABlockedStart)
     line.start();
     ASSERT_TRUE(line.running);
     line.replace_pallet();
-    EXPECT_EQ(line.status, status_text::READY);
+    EXPECT_EQ(line.status, Status::READY);
     EXPECT_TRUE(line.running);
     timer.fire();
-    EXPECT_EQ(line.status, status_text::RUNNING);
+    EXPECT_EQ(line.status, Status::RUNNING);
     EXPECT_TRUE(line.running);
 }
 

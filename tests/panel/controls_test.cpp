@@ -1,5 +1,7 @@
 #include <functional>
 
+#include <QSignalSpy>
+
 #include "panel_fixture.h"
 
 namespace {
@@ -52,7 +54,7 @@ const Control controls[] = {
     {"Replace Full Pallet",
      [](PackagingLine& l) {
          l.pallet_cases = 60;
-         l.status = "Stopped - Pallet full";
+         l.status = tolvane::StopReason::PALLET_FULL;
      },
      &TolvaneSimulator::pallet_label, "0 / 60 cases"},
     {"1-Pack", none, &TolvaneSimulator::current_case_label, "0 / 40 cartons"},
@@ -84,7 +86,7 @@ TEST_F(Controls, ClickOnTheSelectedModeStopsAndResetsTheLine)
     click("1-Pack");
     EXPECT_FALSE(sim.line.running);
     EXPECT_FALSE(sim.tick_timer().isActive());
-    EXPECT_EQ(sim.line.mode, "1-Pack");
+    EXPECT_EQ(sim.line.mode, tolvane::PackMode::ONE_PACK);
     EXPECT_TRUE(button<QRadioButton>("1-Pack")->isChecked());
     EXPECT_EQ(text(sim.speed_label), "Line Speed: 60 devices/min (100%)");
     EXPECT_EQ(text(sim.status_label), "Status: Ready");
@@ -105,10 +107,18 @@ TEST_F(Controls, PauseAndResetCancelThePendingTick)
 
 TEST_F(Controls, ReplaceFullPalletIsClickableOnlyWhenFull)
 {
+    QSignalSpy clicks(sim.pallet_button, &QPushButton::clicked);
     sim.line.pallet_cases = 59;
     sim.update_display();
     click("Replace Full Pallet");  // disabled: the click goes nowhere
+    EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(sim.line.pallet_cases, 59);
+
+    sim.line.pallet_cases = 60;
+    sim.update_display();
+    click("Replace Full Pallet");
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(sim.line.pallet_cases, 0);
 }
 
 // The real event loop and timer drive the line: one device a second.
@@ -120,9 +130,9 @@ TEST_F(Controls, LineRunsFromTheRealTimer)
     EXPECT_EQ(text(sim.status_label), "Status: Running");
     EXPECT_EQ(text(sim.current_carton_label), "3 / 4 devices");
     click("Pause");
-    const int devices = sim.line.total_infeed_devices();
+    QSignalSpy fired(&sim.tick_timer(), &QTimer::timeout);
     QTest::qWait(1300);  // a cancelled tick must not arrive late
-    EXPECT_EQ(sim.line.total_infeed_devices(), devices);
+    EXPECT_EQ(fired.count(), 0);
 }
 
 }  // namespace

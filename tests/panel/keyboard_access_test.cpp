@@ -71,7 +71,7 @@ TEST_F(Access, EveryControlWorksFromTheKeyboard)
     // The mode buttons move with the arrow keys, and each move resets the line.
     button<QRadioButton>("4-Pack")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(sim.line.mode, "1-Pack");
+    EXPECT_EQ(sim.line.mode, tolvane::PackMode::ONE_PACK);
     EXPECT_EQ(sim.line.speed_factor, 1.0);
     EXPECT_TRUE(button<QRadioButton>("1-Pack")->isChecked());
     sim.line.speed_factor = 2;
@@ -92,7 +92,7 @@ TEST_F(Access, ShortcutsForStartPauseAndSpeedKeepTheButtonTexts)
     QTest::keyClick(w, Qt::Key_F5);
     EXPECT_TRUE(sim.line.running);
     QTest::keyClick(w, Qt::Key_F6);
-    EXPECT_EQ(sim.line.status, "Paused");
+    EXPECT_EQ(sim.line.status, tolvane::Status::PAUSED);
 
     const std::pair<const char*, const char*> tips[] = {{"Start", "Start the line (F5)"},
                                                         {"Pause", "Pause the line (F6)"},

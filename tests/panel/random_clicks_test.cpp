@@ -43,7 +43,7 @@ protected:
             {sim.current_carton_label, n(l.current_carton_devices) + " / " + n(per_carton) + " devices"},
             {sim.current_case_label, n(l.current_case_cartons) + " / " + n(per_case) + " cartons"},
             {sim.pallet_label, n(l.pallet_cases) + " / 60 cases"},
-            {sim.status_label, "Status: " + std::string(l.status)},
+            {sim.status_label, "Status: " + std::string(l.status.text())},
         };
         for (const auto& [label, expected] : labels)
             ASSERT_EQ(text(label), expected);
@@ -62,7 +62,11 @@ protected:
             ASSERT_EQ(bar->value(), value);
         }
         ASSERT_EQ(sim.pallet_button->isEnabled(), l.pallet_cases >= PALLET_CAPACITY);
-        ASSERT_EQ(button<QRadioButton>(QString::fromLatin1(l.mode.data(), l.mode.size()))->isChecked(), true);
+        ASSERT_EQ(
+            button<QRadioButton>(QString::fromLatin1(tolvane::text(l.mode).data(),
+                                                     static_cast<qsizetype>(tolvane::text(l.mode).size())))
+                ->isChecked(),
+            true);
         // One tick pending exactly while the line runs.
         ASSERT_EQ(sim.tick_timer().isActive(), l.running);
     }
@@ -123,13 +127,13 @@ TEST_F(RandomClicks, EveryReadoutFollowsTheLine)
             expect_readouts_match_line();
             if (HasFatalFailure())
                 return;
-            statuses.insert(std::string(sim.line.status));
+            statuses.insert(std::string(sim.line.status.text()));
         }
     }
     // The clicks must have brought the line to a stop in more than one way.
-    for (std::string_view text : {status_text::NO_INFEED_TRAYS, status_text::OUTFEED_FULL,
-                                  status_text::NO_CARTONS, status_text::PALLET_FULL})
-        EXPECT_TRUE(statuses.count(std::string(text))) << "never reached: " << text;
+    for (Status status : {Status(StopReason::NO_INFEED_TRAYS), Status(StopReason::OUTFEED_FULL),
+                          Status(StopReason::NO_CARTONS), Status(StopReason::PALLET_FULL)})
+        EXPECT_TRUE(statuses.count(std::string(status.text()))) << "never reached: " << status;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QStyle>
 
+#include "blocked_lines.h"
 #include "panel_fixture.h"
 #include "widgets.h"
 
@@ -19,26 +20,41 @@ bool marked(const QGroupBox* box)
            (hue < 20 || hue > 340);
 }
 
-struct Stop {
-    const char* name;
-    std::function<void(PackagingLine&)> block;
-    QGroupBox* TolvaneSimulator::*frame;
+using tolvane::testing::BlockedLine;
+
+// The box of each reason, and the button of its remedy, as the user finds
+// them: by caption and text.
+struct BoxOf {
+    tolvane::StopReason reason;
+    const char* caption;
     const char* remedy;
 };
+const BoxOf box_of[] = {
+    {tolvane::StopReason::NO_INFEED_TRAYS, "Device Infeed", "+5 Trays"},
+    {tolvane::StopReason::PALLET_FULL, "Finished Pallet", "Replace Full Pallet"},
+    {tolvane::StopReason::OUTFEED_FULL, "Tray Outfeed", "Clear Outfeed"},
+    {tolvane::StopReason::NO_CARTONS, "Carton Magazine", "+20 Cartons"},
+    {tolvane::StopReason::NO_IFUS, "IFU Loader", "+100 IFUs"},
+    {tolvane::StopReason::NO_CASES, "Case Magazine", "10 Cases"},
+};
 
-void PrintTo(const Stop& s, std::ostream* os) { *os << s.name; }
-
-class StopMark : public PanelTest, public ::testing::WithParamInterface<Stop> {};
+class StopMark : public PanelTest, public ::testing::WithParamInterface<BlockedLine> {};
 
 TEST_P(StopMark, MarksTheBoxThatStoppedTheLineUntilTheCauseIsRemoved)
 {
     const QList<QGroupBox*> boxes = window.findChildren<QGroupBox*>();
     for (QGroupBox* box : boxes)
         EXPECT_FALSE(marked(box));
+    const BoxOf& box_for = *std::find_if(std::begin(box_of), std::end(box_of),
+                                         [](const BoxOf& b) { return b.reason == GetParam().reason; });
     GetParam().block(sim.line);
     click("Start");
     ASSERT_FALSE(sim.line.running);
-    QGroupBox* stopped = sim.*GetParam().frame;
+    QGroupBox* stopped = nullptr;
+    for (QGroupBox* box : boxes)
+        if (box->title() == box_for.caption)
+            stopped = box;
+    ASSERT_NE(stopped, nullptr);
     for (QGroupBox* box : boxes)
         EXPECT_EQ(marked(box), box == stopped) << box->title().toStdString();
     EXPECT_TRUE(stopped->accessibleDescription().startsWith("Stops the line; "));
@@ -46,45 +62,13 @@ TEST_P(StopMark, MarksTheBoxThatStoppedTheLineUntilTheCauseIsRemoved)
     EXPECT_EQ(stopped->findChild<QLabel*>()->palette().color(QPalette::WindowText),
               stopped->palette().color(QPalette::WindowText));
 
-    click(GetParam().remedy);
+    click(box_for.remedy);
     for (QGroupBox* box : boxes)
         EXPECT_FALSE(marked(box)) << box->title().toStdString();
     EXPECT_FALSE(stopped->accessibleDescription().startsWith("Stops the line"));
 }
 
-const Stop stops[] = {
-    {"NoInfeedTrays", [](PackagingLine& l) { l.infeed_trays.clear(); }, &TolvaneSimulator::infeed_frame,
-     "+5 Trays"},
-    {"OutfeedFull",
-     [](PackagingLine& l) {
-         l.infeed_trays.front() = 1;
-         l.outfeed_trays = 50;
-     },
-     &TolvaneSimulator::outfeed_frame, "Clear Outfeed"},
-    {"NoCartons",
-     [](PackagingLine& l) {
-         l.current_carton_devices = 3;
-         l.cartons = 0;
-     },
-     &TolvaneSimulator::carton_frame, "+20 Cartons"},
-    {"NoIfus",
-     [](PackagingLine& l) {
-         l.current_carton_devices = 3;
-         l.ifus = 0;
-     },
-     &TolvaneSimulator::ifu_frame, "+100 IFUs"},
-    {"NoCases",
-     [](PackagingLine& l) {
-         l.current_carton_devices = 3;
-         l.current_case_cartons = 17;
-         l.cases = 0;
-     },
-     &TolvaneSimulator::case_supply_frame, "10 Cases"},
-    {"PalletFull", [](PackagingLine& l) { l.pallet_cases = 60; }, &TolvaneSimulator::pallet_frame,
-     "Replace Full Pallet"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Stops, StopMark, ::testing::ValuesIn(stops),
+INSTANTIATE_TEST_SUITE_P(Stops, StopMark, ::testing::ValuesIn(tolvane::testing::BLOCKED_LINES),
                          [](const auto& info) { return info.param.name; });
 
 // The mark reads at 4.5:1 or more (WCAG AA for text) on the box, under

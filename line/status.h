@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+namespace tolvane {
+
+class PackagingLine;
+
+// Why the device step stopped the line. Each reason has one row in
+// STOP_REASONS, in this order.
+enum class StopReason : std::uint8_t {
+    NO_INFEED_TRAYS,
+    PALLET_FULL,
+    OUTFEED_FULL,
+    NO_CARTONS,
+    NO_IFUS,
+    NO_CASES
+};
+
+// Whether the reason is a supply that runs out or a buffer that fills up.
+enum class Level : std::uint8_t { RUNS_OUT, FILLS };
+
+struct StopReasonRow {
+    StopReason reason;
+    std::string_view text;  // what the status line says
+    Level level;
+    // The supply is empty, or the buffer full, now. The device step stops
+    // on it (with further conditions of its own, such as a tray's last
+    // device for the outfeed).
+    bool (*holds)(const PackagingLine&);
+};
+
+extern const std::array<StopReasonRow, 6> STOP_REASONS;
+inline constexpr std::size_t STOP_REASON_COUNT = std::tuple_size_v<decltype(STOP_REASONS)>;
+
+inline const StopReasonRow& row(StopReason reason) { return STOP_REASONS[static_cast<std::size_t>(reason)]; }
+
+// What the status line says: "Ready", "Running", "Paused", or a stop.
+class Status {
+public:
+    static const Status READY;
+    static const Status RUNNING;
+    static const Status PAUSED;
+    constexpr Status(StopReason reason)
+        : code_(static_cast<std::uint8_t>(FIRST_STOP + static_cast<int>(reason)))
+    {
+    }
+
+    std::string_view text() const;
+    std::optional<StopReason> stop_reason() const
+    {
+        if (code_ < FIRST_STOP)
+            return std::nullopt;
+        return static_cast<StopReason>(code_ - FIRST_STOP);
+    }
+    bool operator==(const Status&) const = default;
+
+private:
+    static constexpr std::uint8_t FIRST_STOP = 3;
+    constexpr explicit Status(std::uint8_t code) : code_(code) {}
+    std::uint8_t code_;
+};
+
+inline constexpr Status Status::READY{std::uint8_t{0}};
+inline constexpr Status Status::RUNNING{std::uint8_t{1}};
+inline constexpr Status Status::PAUSED{std::uint8_t{2}};
+
+inline std::ostream& operator<<(std::ostream& os, const Status& status) { return os << status.text(); }
+
+// The packing mode: "4-Pack" (4 devices a carton, 18 cartons a case) or
+// "1-Pack" (1 and 40).
+enum class PackMode : std::uint8_t { FOUR_PACK, ONE_PACK };
+
+inline constexpr PackMode PACK_MODES[] = {PackMode::FOUR_PACK, PackMode::ONE_PACK};
+std::string_view text(PackMode mode);
+inline std::ostream& operator<<(std::ostream& os, PackMode mode) { return os << text(mode); }
+
+}  // namespace tolvane
