@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one entry point: `make run` builds and starts the program, `make test`
 # builds and runs every test. Both first install any missing Debian package.
 
 BUILD ?= build
 SAN_BUILD ?= build-asan
+DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
@@ -16,12 +18,14 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
             libbenchmark-dev libxcb1-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
             desktop-file-utils appstream \
-            at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi x11-utils
+            at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi x11-utils man-db
 
 # The benchmarks also need the X Damage extension's client library; the
-# package, dpkg-shlibdeps to find its dependencies.
+# package, dpkg-shlibdeps to find its dependencies, and the test command
+# lintian to judge it and clang-format to check the layout of the code.
 BENCH_PACKAGES := libxcb-damage0-dev
 DEB_PACKAGES := dpkg-dev
+CHECK_PACKAGES := $(DEB_PACKAGES) lintian clang-format
 
 .PHONY: run test bench deb deps build
 
@@ -34,8 +38,9 @@ deps:
 	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+# CMAKE_FLAGS: more options for the build in $(BUILD).
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -48,12 +53,20 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_re
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-test: build
+# Warnings are errors here. After the suite and its sanitizer run: the code's
+# layout, and the Debian package as lintian judges it.
+test:
+	$(MAKE) build EXTRA_PACKAGES="$(CHECK_PACKAGES)" CMAKE_FLAGS=-DTOLVANE_WERROR=ON
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_WERROR=ON -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	      -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	$(SAN_ENV) ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@echo "clang-format: every file as laid out"
+	$(MAKE) deb
+	lintian --fail-on error,warning --info $(DEB_BUILD)/tolvane-simulator_*.deb
+	@echo "lintian: no errors, no warnings"
 
 bench:
 	$(MAKE) deps EXTRA_PACKAGES="$(BENCH_PACKAGES)"
@@ -61,9 +74,11 @@ bench:
 	cmake --build $(BUILD) -j $(JOBS)
 	bench/run.sh $(BUILD)
 
-# A Debian package in build/, installed for /usr: apt-get install ./build/tolvane-simulator_*.deb
+# A Debian package in build-deb/, built without the tests and installed for
+# /usr: apt-get install ./build-deb/tolvane-simulator_*.deb
 deb:
 	$(MAKE) deps EXTRA_PACKAGES="$(DEB_PACKAGES)"
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
-	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	rm -f $(DEB_BUILD)/tolvane-simulator_*.deb
+	cd $(DEB_BUILD) && cpack -G DEB

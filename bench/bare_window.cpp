@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty main window and nothing else: what any program of this toolkit costs.
 #include <QApplication>
 #include <QMainWindow>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time the program uses per minute of wall time: the window standing
 // idle, then the line running at 100 %, measured in the same process.
 //   cpu_use [SECONDS]   (default 20 each)
@@ -20,7 +21,9 @@ double cpu_seconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return s(usage.ru_utime) + s(usage.ru_stime);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the line's work: one device step, and a tick at its best and at
 // its worst, each with the panel refresh the program does after it. Ratios are
 // printed against measurements taken in the same run.
@@ -6,9 +7,9 @@
 #include <map>
 #include <string>
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QMainWindow>
-#include <benchmark/benchmark.h>
 
 #include "forecast.h"
 #include "tolvane_simulator.h"
@@ -128,7 +129,8 @@ int main(int argc, char* argv[])
                 refresh / 1e3);
     std::printf("forecast per refresh: %.2f us for a fresh line, %.2f us at most (a very slow line)\n",
                 reporter.ns["BM_ForecastFreshLine"] / 1e3, reporter.ns["BM_ForecastSlowestCounted"] / 1e3);
-    std::printf("tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
-                worst / 1e3, worst / one, 100 * worst / 1e9);
+    std::printf(
+        "tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
+        worst / 1e3, worst / one, 100 * worst / 1e9);
     return 0;
 }

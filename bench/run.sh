@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark once, each printing its figures beside a baseline
 # measured in the same run.   bench/run.sh BUILD_DIR
 set -euo pipefail

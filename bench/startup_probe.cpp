@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first shown frame, and peak memory, of a program against a
 // baseline program, run alternately on the current X display.
 //   startup_probe RUNS PROGRAM BASELINE
@@ -52,7 +53,9 @@ bool measure(const char* program, Sample& out)
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
-    auto ms_since_start = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    auto ms_since_start = [&] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
 
     std::set<xcb_window_t> mapped;
     bool framed = false;
@@ -122,8 +125,8 @@ int main(int argc, char* argv[])
     std::printf("medians of %d runs each        program   baseline   ratio\n", runs);
     std::printf("start-up to window mapped     %7.1f ms %7.1f ms   %.2f\n", median(map[0]), median(map[1]),
                 median(map[0]) / median(map[1]));
-    std::printf("start-up to first frame       %7.1f ms %7.1f ms   %.2f\n", median(frame[0]), median(frame[1]),
-                median(frame[0]) / median(frame[1]));
+    std::printf("start-up to first frame       %7.1f ms %7.1f ms   %.2f\n", median(frame[0]),
+                median(frame[1]), median(frame[0]) / median(frame[1]));
     std::printf("peak resident memory          %7.1f MiB%7.1f MiB  %.2f\n", median(peak[0]), median(peak[1]),
                 median(peak[0]) / median(peak[1]));
     return 0;

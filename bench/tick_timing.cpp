@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tick timing on the real event loop: two lines run side by side, one on the
 // program's precise timer and one on the toolkit's default (coarse) timer.
 // For each, the interval between consecutive ticks is compared with 1000 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
 #include <algorithm>
@@ -5,8 +6,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 QSize ElidingLabel::sizeHint() const
 {
@@ -62,6 +66,27 @@ QSize FittingScrollArea::sizeHint() const
     // QScrollArea caps its hint at a few dozen lines of text.
     const int frame = 2 * frameWidth();
     return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+}
+
+bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the new layout has settled, widen the window if it no longer
+    // shows the whole width of the contents.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest && isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { widen_window(); }, Qt::QueuedConnection);
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void FittingScrollArea::widen_window()
+{
+    QWidget* top = window();
+    const int needed = top->width() - viewport()->width() + widget()->minimumSizeHint().width();
+    const QWindow* handle = top->windowHandle();
+    const int room = top->screen()->availableGeometry().width() -
+                     (handle ? handle->frameMargins().left() + handle->frameMargins().right() : 0);
+    if (top->width() < needed && top->width() < room)
+        top->resize(std::min(needed, room), top->height());
 }
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small widgets and helpers of the panel, each for one thing the stock
@@ -43,11 +44,18 @@ private:
 };
 
 // A scroll area that asks for the whole of its contents, so a window that
-// fits the screen opens at its natural size; it only scrolls when the window
-// is made smaller than that.
+// fits the screen opens at its natural size; it scrolls only when the window
+// is made smaller than that. When its contents grow wider (a longer
+// readout), it widens the window with them, as far as the screen allows.
 class FittingScrollArea : public QScrollArea {
 public:
     QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void widen_window();
 };
 
 // WCAG 2 contrast ratio of two colours, from 1 to 21.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader meets: the real program's accessibility tree over
 AT-SPI, a mode chosen with the Toggle action, and the event a screen reader
 speaks when the line stops.  Run by atspi_check.sh."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display with a session bus and the
 # accessibility bus, as a desktop with a screen reader runs it, checked from
 # the outside by atspi_check.py.

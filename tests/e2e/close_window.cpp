@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window to close the way a window manager's close button does:
 // a WM_DELETE_WINDOW client message. The virtual display used for the
 // end-to-end check has no window manager to do it.
@@ -34,8 +35,18 @@ int main(int argc, char* argv[])
     event.type = atom(c, "WM_PROTOCOLS");
     event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    // Wait for the server to have taken the request: a connection closed
+    // straight after a plain send can lose it.
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_send_event_checked(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                                                    reinterpret_cast<const char*>(&event)));
+    if (error) {
+        std::fprintf(stderr, "close_window: the server refused the close request (error %d)\n",
+                     error->error_code);
+        std::free(error);
+        xcb_disconnect(c);
+        return 1;
+    }
     xcb_disconnect(c);
     return 0;
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display it can open, the program says so in one sentence that
 # names the display it tried and how to run it without one, and exits with
 # status 1 (never an abort).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started the way the README suggests for a machine with no desktop (plain
 # xvfb-run, no session bus announced), the program starts no bus of its own
 # and writes nothing in the home directory.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a virtual X display (the xcb platform, as a user
 # gets it), waits for its window and saves a screenshot. Then it clicks Start
 # with the mouse and "Speed +10%" from the keyboard, checks that the window
@@ -73,13 +74,11 @@ ended() {
     done
     return 1
 }
-# A close request is sent again if it goes unanswered, as a user would click again.
-for attempt in 1 2 3; do
-    "$close_window" "$id"
-    ended 5 && break
-done
-kill -0 $pid 2>/dev/null && { echo "program did not exit on close" >&2; exit 1; }
-echo "closed after $attempt close request(s)"
+# One close request, as a window manager's close button sends: the program
+# must end on it.
+"$close_window" "$id"
+ended 10 || { echo "program did not exit on close" >&2; exit 1; }
+echo "closed on the first close request"
 status=0
 wait $pid || status=$?
 trap - EXIT

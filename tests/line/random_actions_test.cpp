@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of everything the operator can do, plus "the pending
 // tick fires", with the line's invariants and conservation laws checked after
 // every action. A failure prints the seed and the actions so the case replays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A few thousand random clicks on the real controls, interleaved with ticks,
 // with every readout checked against the line after each one.
 

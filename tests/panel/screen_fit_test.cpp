@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on screens of every size: natural where it fits, and where it
 // does not, within the screen with the status line in view.
 
@@ -93,6 +94,24 @@ TEST(ScreenFollow, MovedToASmallerScreenTheWindowShrinksToFit)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return laptop->availableGeometry().contains(window.frameGeometry()); }));
     EXPECT_TRUE(status_line_in_view(window, opened.sim->status_label));
+}
+
+// A readout that grows (the speed) widens the window, as it always did,
+// rather than hiding behind a sideways scroll.
+TEST(ScreenFollow, LongerReadoutsWidenTheWindow)
+{
+    for (const char* name : {"desktop", "laptop"}) {
+        SCOPED_TRACE(name);
+        OpenedOn opened(screen_named(name));
+        QMainWindow& window = opened.window;
+        const int width = window.width();
+        for (int i = 0; i < 16; ++i)
+            opened.sim->line.speed_up();
+        auto* scroll = window.findChild<QScrollArea*>();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return window.width() > width && !scroll->horizontalScrollBar()->isVisible(); }));
+        EXPECT_GE(scroll->viewport()->width(), scroll->widget()->minimumSizeHint().width());
+    }
 }
 
 TEST(ScreenFollow, TheUserCanShrinkTheWindowAndTheStatusLineStays)
