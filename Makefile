@@ -3,6 +3,7 @@
 # builds and runs every test. Both first install any missing Debian package.
 
 BUILD ?= build
+BENCH_SECONDS ?= 180
 SAN_BUILD ?= build-asan
 DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
@@ -72,7 +73,7 @@ bench:
 	$(MAKE) deps EXTRA_PACKAGES="$(BENCH_PACKAGES)"
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	bench/run.sh $(BUILD)
+	bench/run.sh $(BUILD) $(BENCH_SECONDS)
 
 # A Debian package in build-deb/, built without the tests and installed for
 # /usr: apt-get install ./build-deb/tolvane-simulator_*.deb

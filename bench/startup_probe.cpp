@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up to the first shown frame, and peak memory, of a program against a
-// baseline program, run alternately on the current X display.
-//   startup_probe RUNS PROGRAM BASELINE
+// Start-up to the first shown frame, and peak memory, of programs run in
+// turn on the current X display.
+//   startup_probe RUNS PROGRAM...
 // The first frame is the first drawing into a window after it is mapped, seen
 // through the X Damage extension. Peak memory is the program's maximum
 // resident set, read when it is stopped half a second after that frame.
@@ -36,11 +36,15 @@ struct Sample {
 bool measure(const char* program, Sample& out)
 {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
+    if (int error = xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "startup_probe: cannot connect to the display (%d)\n", error);
         return false;
+    }
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
-    if (!damage || !damage->present)
+    if (!damage || !damage->present) {
+        std::fputs("startup_probe: the display has no Damage extension\n", stderr);
         return false;
+    }
     std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -59,6 +63,7 @@ bool measure(const char* program, Sample& out)
 
     std::set<xcb_window_t> mapped;
     bool framed = false;
+    int creates = 0, damages = 0;
     while (!framed && ms_since_start() < 20000) {
         xcb_generic_event_t* event = xcb_poll_for_event(c);
         if (!event) {
@@ -69,6 +74,7 @@ bool measure(const char* program, Sample& out)
         if (type == XCB_CREATE_NOTIFY) {
             // Watch every new top-level window from its creation, before it can draw.
             auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            ++creates;
             xcb_damage_create(c, xcb_generate_id(c), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(c);
         } else if (type == XCB_MAP_NOTIFY) {
@@ -76,6 +82,7 @@ bool measure(const char* program, Sample& out)
             if (out.map_ms == 0)
                 out.map_ms = ms_since_start();
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            ++damages;
             if (mapped.count(reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable)) {
                 out.frame_ms = ms_since_start();
                 framed = true;
@@ -84,6 +91,9 @@ bool measure(const char* program, Sample& out)
         std::free(event);
     }
     xcb_disconnect(c);
+    if (!framed)
+        std::fprintf(stderr, "startup_probe: %d windows created, %zu mapped, %d damaged\n", creates,
+                     mapped.size(), damages);
 
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     kill(pid, SIGTERM);
@@ -104,14 +114,15 @@ double median(std::vector<double> v)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fputs("usage: startup_probe RUNS PROGRAM BASELINE\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: startup_probe RUNS PROGRAM...\n", stderr);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    std::vector<double> frame[2], map[2], peak[2];
+    const int programs = argc - 2;
+    std::vector<std::vector<double>> frame(programs), map(programs), peak(programs);
     for (int r = 0; r < runs; ++r) {
-        for (int p = 0; p < 2; ++p) {
+        for (int p = 0; p < programs; ++p) {  // in turn, so that a slow moment of the machine hits all alike
             Sample s;
             if (!measure(argv[2 + p], s)) {
                 std::fprintf(stderr, "startup_probe: no frame from %s\n", argv[2 + p]);
@@ -122,12 +133,8 @@ int main(int argc, char* argv[])
             peak[p].push_back(s.peak_mib);
         }
     }
-    std::printf("medians of %d runs each        program   baseline   ratio\n", runs);
-    std::printf("start-up to window mapped     %7.1f ms %7.1f ms   %.2f\n", median(map[0]), median(map[1]),
-                median(map[0]) / median(map[1]));
-    std::printf("start-up to first frame       %7.1f ms %7.1f ms   %.2f\n", median(frame[0]),
-                median(frame[1]), median(frame[0]) / median(frame[1]));
-    std::printf("peak resident memory          %7.1f MiB%7.1f MiB  %.2f\n", median(peak[0]), median(peak[1]),
-                median(peak[0]) / median(peak[1]));
+    // One line a program: medians of mapped (ms), first frame (ms), peak resident memory (MiB).
+    for (int p = 0; p < programs; ++p)
+        std::printf("%.1f %.1f %.1f\n", median(map[p]), median(frame[p]), median(peak[p]));
     return 0;
 }

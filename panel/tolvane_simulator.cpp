@@ -43,19 +43,33 @@ QString qstr(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A bar takes a new value without painting it at once, as
+// QProgressBar::setValue would: with its updates off the change only asks
+// for a paint, which the event loop does after the tick, with everything
+// else that changed.
+void set_value(QProgressBar* bar, int value)
+{
+    if (bar->value() == value)
+        return;
+    bar->setUpdatesEnabled(false);
+    bar->setValue(value);
+    bar->setUpdatesEnabled(true);  // the paint, for later
+}
+
 // A value past the maximum (a waiting case holding more cartons than the
 // ratio) shows as a full bar.
 void set_bar(QProgressBar* bar, int value, int maximum)
 {
     bar->setMaximum(maximum);
-    bar->setValue(std::min(value, maximum));
+    set_value(bar, std::min(value, maximum));
 }
 
-QPushButton* add_button(QBoxLayout* layout, const QString& text, PackagingLine& line,
+// `context` dies with the line.
+QPushButton* add_button(QBoxLayout* layout, const QString& text, PackagingLine& line, QObject* context,
                         void (PackagingLine::*operation)(), Qt::Alignment alignment = {})
 {
     auto* button = new QPushButton(text);
-    QObject::connect(button, &QPushButton::clicked, button, [&line, operation] { (line.*operation)(); });
+    QObject::connect(button, &QPushButton::clicked, context, [&line, operation] { (line.*operation)(); });
     layout->addWidget(button, 0, alignment);
     return button;
 }
@@ -72,20 +86,8 @@ void add_shortcuts(QPushButton* button, QWidget* window, const char* what,
                                                      keys.begin()->toString(QKeySequence::NativeText)));
 }
 
-// Tooltips and accessible texts are rewritten on every refresh; only a
-// change is passed on (each change is an event for assistive tools).
-void set_tip(QWidget* widget, const QString& tip)
-{
-    if (widget->toolTip() != tip)
-        widget->setToolTip(tip);
-}
-
-void set_description(QWidget* widget, const QString& text)
-{
-    if (widget->accessibleDescription() != text)
-        widget->setAccessibleDescription(text);
-}
-
+// Accessible names are rewritten on every refresh; only a change is passed
+// on (each change is an event for assistive tools).
 void set_name(QWidget* widget, const QString& text)
 {
     if (widget->accessibleName() != text)
@@ -104,15 +106,15 @@ QIcon app_icon()
 // Passes the window's events to its owner, which is no QObject.
 class EventRelay : public QObject {
 public:
-    explicit EventRelay(std::function<void(QEvent::Type)> handle) : handle_(std::move(handle)) {}
-    bool eventFilter(QObject*, QEvent* event) override
+    explicit EventRelay(std::function<void(QObject*, QEvent::Type)> handle) : handle_(std::move(handle)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        handle_(event->type());
+        handle_(watched, event->type());
         return false;
     }
 
 private:
-    std::function<void(QEvent::Type)> handle_;
+    std::function<void(QObject*, QEvent::Type)> handle_;
 };
 
 QString when(bool running, const QString& text)
@@ -134,21 +136,15 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
 {
     root.setWindowTitle(QStringLiteral("Tolvane Simulator"));
     root.setWindowIcon(app_icon());
-    // The line was created stopped, at 100 % in "4-Pack", with its start values.
-
-    // The coarse default may fire up to 5 % early; a tick is one second of line time.
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { line.tick(); });
-    line.hooks.schedule_tick = [this](int ms) { timer_.start(ms); };
-    line.hooks.cancel_tick = [this] { timer_.stop(); };
-    line.hooks.update_display = [this] { update_display(); };
-
-    install_accessible_roles();
-    build_ui();
-    update_display();
-
-    window_events_ = std::make_unique<EventRelay>([this](QEvent::Type type) {
+    // The window's events come here; and every connection to this object's
+    // parts names it, so that none outlives them.
+    window_events_ = std::make_unique<EventRelay>([this](QObject* watched, QEvent::Type type) {
+        if (type == QEvent::ToolTip) {
+            set_forecast_tip(watched);
+            return;
+        }
+        if (watched != &root)
+            return;
         switch (type) {
             case QEvent::Show:
                 fit_to_screen(!screen_connection_);  // the first time, at its natural size
@@ -163,6 +159,21 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
                 break;
         }
     });
+
+    // The line was created stopped, at 100 % in "4-Pack", with its start values.
+
+    // The coarse default may fire up to 5 % early; a tick is one second of line time.
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { line.tick(); });
+    line.hooks.schedule_tick = [this](int ms) { timer_.start(ms); };
+    line.hooks.cancel_tick = [this] { timer_.stop(); };
+    line.hooks.update_display = [this] { update_display(); };
+
+    install_accessible_roles();
+    build_ui();
+    update_display();
+
     root.installEventFilter(window_events_.get());
 }
 
@@ -201,20 +212,20 @@ void TolvaneSimulator::build_ui()
     };
 
     QHBoxLayout* controls = plain_row();
-    add_shortcuts(add_button(controls, "Start", line, &PackagingLine::start), &root, "Start the line",
-                  {QKeySequence(Qt::Key_F5)});
+    add_shortcuts(add_button(controls, "Start", line, window_events_.get(), &PackagingLine::start), &root,
+                  "Start the line", {QKeySequence(Qt::Key_F5)});
     controls->addSpacing(5);
-    add_shortcuts(add_button(controls, "Pause", line, &PackagingLine::pause), &root, "Pause the line",
-                  {QKeySequence(Qt::Key_F6)});
+    add_shortcuts(add_button(controls, "Pause", line, window_events_.get(), &PackagingLine::pause), &root,
+                  "Pause the line", {QKeySequence(Qt::Key_F6)});
     controls->addSpacing(5);
-    add_button(controls, "Reset", line, &PackagingLine::reset);
+    add_button(controls, "Reset", line, window_events_.get(), &PackagingLine::reset);
     controls->addSpacing(20);
-    add_shortcuts(add_button(controls, "Speed +10%", line, &PackagingLine::speed_up), &root,
-                  "Raise the speed by 10%",
+    add_shortcuts(add_button(controls, "Speed +10%", line, window_events_.get(), &PackagingLine::speed_up),
+                  &root, "Raise the speed by 10%",
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     controls->addSpacing(20);
-    add_shortcuts(add_button(controls, "Speed -10%", line, &PackagingLine::speed_down), &root,
-                  "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    add_shortcuts(add_button(controls, "Speed -10%", line, window_events_.get(), &PackagingLine::speed_down),
+                  &root, "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     controls->addSpacing(20);
     // Wide enough for any speed up to a million devices a minute; beyond
     // that the middle of the number is elided.
@@ -286,9 +297,18 @@ void TolvaneSimulator::build_ui()
     };
     std::size_t index = 0;
     for (const Box& box : boxes) {
-        box.frame = new QGroupBox(QString::fromLatin1(box.caption));
-        if (box.stops)
-            reason_frames_[static_cast<std::size_t>(*box.stops)] = box.frame;
+        box.frame = new QGroupBox;
+        if (box.stops) {
+            const std::size_t i = static_cast<std::size_t>(*box.stops);
+            reason_frames_[i] = box.frame;
+            // Before the box is ever described (setting its caption is the first time).
+            describe_on_demand(box.frame, [this, i] {
+                const QString tip = forecast_texts().boxes[i];
+                return marked_ == static_cast<StopReason>(i) ? QStringLiteral("Stops the line; ") + tip : tip;
+            });
+            box.frame->installEventFilter(window_events_.get());
+        }
+        box.frame->setTitle(QString::fromLatin1(box.caption));
         auto* inner = new QVBoxLayout(box.frame);
         inner->setContentsMargins(5, 5, 5, 5);
         inner->setSpacing(5);
@@ -304,7 +324,8 @@ void TolvaneSimulator::build_ui()
         box.label->setAccessibleDescription(QString::fromLatin1(box.caption));
         inner->addWidget(box.label, 0, Qt::AlignLeft);
         if (!box.button.isEmpty()) {
-            QPushButton* button = add_button(inner, box.button, line, box.operation, Qt::AlignRight);
+            QPushButton* button =
+                add_button(inner, box.button, line, window_events_.get(), box.operation, Qt::AlignRight);
             if (box.operation == &PackagingLine::replace_pallet)
                 pallet_button = button;
         }
@@ -317,8 +338,10 @@ void TolvaneSimulator::build_ui()
     auto* status_row = new QHBoxLayout;
     status_row->setContentsMargins(10, 0, 10, 0);
     status_label = new QLabel;
-    status_label->setObjectName(
-        QLatin1String(STATUS_LINE_NAME));  // the window's status bar, to screen readers
+    // The window's status bar, to screen readers, with the forecast as its description.
+    status_label->setObjectName(QLatin1String(STATUS_LINE_NAME));
+    describe_on_demand(status_label, [this] { return forecast_texts().stop; });
+    status_label->installEventFilter(window_events_.get());
     status_label->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_row->addWidget(status_label);
@@ -335,7 +358,8 @@ void TolvaneSimulator::build_ui()
     // The forecast, from the keyboard: F1 shows it as the status line's
     // tooltip (and screen readers read a tooltip that F1 brings up).
     auto* forecast_key = new QShortcut(QKeySequence(Qt::Key_F1), &root);
-    QObject::connect(forecast_key, &QShortcut::activated, forecast_key, [this] { show_forecast_tip(); });
+    QObject::connect(forecast_key, &QShortcut::activated, window_events_.get(),
+                     [this] { show_forecast_tip(); });
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);  // the desktops' Quit
     QObject::connect(quit, &QShortcut::activated, &root, &QWidget::close);
 }
@@ -346,7 +370,7 @@ void TolvaneSimulator::update_display()
                                    .arg(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
 
     const int devices = line.total_infeed_devices();
-    infeed_bar->setValue(devices);
+    set_value(infeed_bar, devices);
     const QString first_tray_text =
         line.infeed_trays.empty()
             ? QStringLiteral("Current tray: none")
@@ -356,14 +380,14 @@ void TolvaneSimulator::update_display()
                               .arg(devices)
                               .arg(first_tray_text));
 
-    outfeed_bar->setValue(line.outfeed_trays);
+    set_value(outfeed_bar, line.outfeed_trays);
     outfeed_label->setText(
         QStringLiteral("%1 / %2 empty trays").arg(line.outfeed_trays).arg(MAX_OUTFEED_TRAYS));
-    carton_bar->setValue(line.cartons);
+    set_value(carton_bar, line.cartons);
     carton_label->setText(QStringLiteral("%1 / %2 cartons").arg(line.cartons).arg(START_CARTONS));
-    ifu_bar->setValue(line.ifus);
+    set_value(ifu_bar, line.ifus);
     ifu_label->setText(QStringLiteral("%1 / %2 IFUs").arg(line.ifus).arg(START_IFUS));
-    case_supply_bar->setValue(line.cases);
+    set_value(case_supply_bar, line.cases);
     case_supply_label->setText(QStringLiteral("%1 / %2 cases available").arg(line.cases).arg(START_CASES));
 
     const int per_carton = line.devices_per_carton();
@@ -375,7 +399,7 @@ void TolvaneSimulator::update_display()
     current_case_label->setText(
         QStringLiteral("%1 / %2 cartons").arg(line.current_case_cartons).arg(per_case));
 
-    pallet_bar->setValue(line.pallet_cases);
+    set_value(pallet_bar, line.pallet_cases);
     pallet_label->setText(QStringLiteral("%1 / %2 cases").arg(line.pallet_cases).arg(PALLET_CAPACITY));
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
@@ -400,7 +424,6 @@ void TolvaneSimulator::update_display()
                                    .arg(bars_[i].bar->maximum()));
 
     show_stop_mark();
-    show_forecast();
     announce_stop();
 }
 
@@ -428,7 +451,7 @@ void TolvaneSimulator::show_stop_mark()
 
 // When the line, left alone, will stop and why; and when each supply runs
 // out or buffer fills. A stopped line is forecast as if started now.
-void TolvaneSimulator::show_forecast()
+TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 {
     const Forecast f = forecast(line);
     const bool running = line.running;
@@ -438,16 +461,14 @@ void TolvaneSimulator::show_forecast()
     if (running)
         first = (timer_.isActive() ? std::max(0, timer_.remainingTime()) : UPDATE_MS) / 1000.0;
 
-    const QString stop = f.stop_tick ? when(running, QStringLiteral("Stops ") +
-                                                         in_duration(first + *f.stop_tick, f.approximate) +
-                                                         QStringLiteral(": ") + qstr(row(f.stop_reason).text))
-                                     : QStringLiteral("At this speed the line does not stop");
-    set_tip(status_label, stop);
-    set_description(status_label, stop);
-
+    ForecastTexts texts;
+    texts.stop = f.stop_tick ? when(running, QStringLiteral("Stops ") +
+                                                 in_duration(first + *f.stop_tick, f.approximate) +
+                                                 QStringLiteral(": ") + qstr(row(f.stop_reason).text))
+                             : QStringLiteral("At this speed the line does not stop");
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const bool fills = STOP_REASONS[i].level == Level::FILLS;
-        QString tip;
+        QString& tip = texts.boxes[i];
         if (f.holds_now[i])
             tip = fills ? QStringLiteral("Full now") : QStringLiteral("Empty now");
         else if (f.limit_tick[i])
@@ -456,20 +477,32 @@ void TolvaneSimulator::show_forecast()
         else
             tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
                   (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));
-        QGroupBox* frame = reason_frames_[i];
-        set_tip(frame, tip);
-        set_description(
-            frame, marked_ == static_cast<StopReason>(i) ? QStringLiteral("Stops the line; ") + tip : tip);
     }
+    return texts;
+}
+
+// The forecast is worked out when someone looks: as the tooltip of the
+// status line or a box (here, just before it shows), as their description
+// to a screen reader, or on F1; so it is as of that moment, and costs the
+// tick nothing.
+void TolvaneSimulator::set_forecast_tip(QObject* watched)
+{
+    if (watched == status_label) {
+        status_label->setToolTip(forecast_texts().stop);
+        return;
+    }
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        if (watched == reason_frames_[i])
+            reason_frames_[i]->setToolTip(forecast_texts().boxes[i]);
 }
 
 // Screen readers do not read tooltips that appear (the toolkit does not
 // announce them), so the forecast is also said as a notification.
 void TolvaneSimulator::show_forecast_tip()
 {
-    QToolTip::showText(status_label->mapToGlobal(QPoint(0, status_label->height())), status_label->toolTip(),
-                       status_label);
-    announce(status_label->toolTip());
+    const QString text = forecast_texts().stop;
+    QToolTip::showText(status_label->mapToGlobal(QPoint(0, status_label->height())), text, status_label);
+    announce(text);
 }
 
 // Screen readers say a notification that appears in the status bar.

@@ -72,8 +72,15 @@ public:
     void show_forecast_tip();
 
 private:
+    // The forecast in words, as of now: the status line's, and each stop
+    // reason's box's.
+    struct ForecastTexts {
+        QString stop;
+        std::array<QString, tolvane::STOP_REASON_COUNT> boxes;
+    };
+    ForecastTexts forecast_texts() const;
+    void set_forecast_tip(QObject* watched);
     void show_stop_mark();
-    void show_forecast();
     void announce_stop();
     void announce(const QString& text);
     void fit_to_screen(bool opening);
@@ -81,7 +88,8 @@ private:
 
     QTimer timer_;
     // Receives the window's events (shown, moved to another screen, new
-    // palette) and the screen's; dies with this object.
+    // palette) and the screen's, and is the context of every connection to
+    // this object; dies with it.
     std::unique_ptr<QObject> window_events_;
     QMetaObject::Connection screen_connection_;
     FittingScrollArea* scroll_ = nullptr;

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QGroupBox>
+#include <QHash>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -130,6 +132,30 @@ QColor warning_colour(const QColor& background)
 
 namespace {
 
+// The widgets whose description is worked out on demand.
+QHash<const QObject*, std::function<QString()>>& describers()
+{
+    static QHash<const QObject*, std::function<QString()>> all;
+    return all;
+}
+
+class DescribedOnDemand : public QAccessibleWidget {
+public:
+    DescribedOnDemand(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description) {
+            const auto found = describers().constFind(object());
+            if (found != describers().constEnd())
+                return (*found)();
+        }
+        if (t == QAccessible::Name)
+            if (const auto* box = qobject_cast<const QGroupBox*>(object()))
+                return box->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* role_by_name(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -137,13 +163,21 @@ QAccessibleInterface* role_by_name(const QString&, QObject* object)
         return nullptr;
     const QString name = widget->objectName();
     if (name == QLatin1String(STATUS_LINE_NAME))
-        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+        return new DescribedOnDemand(widget, QAccessible::StatusBar);
     if (name == QLatin1String(STOP_NOTICE_NAME))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (describers().contains(widget) && qobject_cast<QGroupBox*>(widget))
+        return new DescribedOnDemand(widget, QAccessible::Grouping);
     return nullptr;
 }
 
 }  // namespace
+
+void describe_on_demand(QWidget* widget, std::function<QString()> describe)
+{
+    describers().insert(widget, std::move(describe));
+    QObject::connect(widget, &QObject::destroyed, widget, [widget] { describers().remove(widget); });
+}
 
 void install_accessible_roles()
 {

@@ -69,6 +69,11 @@ QColor warning_colour(const QColor& background);
 // notice the role of a notification, for screen readers. Installed once.
 void install_accessible_roles();
 
+// Gives `widget` an accessible description worked out when a screen reader
+// asks for it. Call before anything asks for the widget's accessible
+// interface; it lasts as long as the widget.
+void describe_on_demand(QWidget* widget, std::function<QString()> describe);
+
 // Object names the accessible roles above are given by.
 inline constexpr const char* STATUS_LINE_NAME = "status_label";
 inline constexpr const char* STOP_NOTICE_NAME = "stop_notice";

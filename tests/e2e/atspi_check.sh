@@ -6,7 +6,7 @@
 #   atspi_check.sh PROGRAM
 set -euo pipefail
 if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
-    TOLVANE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+    TOLVANE_IN_XVFB=1 exec xvfb-run -a -n 110 -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- "$0" "$@"
 fi
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # Accessibility on, as a screen reader turns it on when it starts.

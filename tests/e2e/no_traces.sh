@@ -6,7 +6,7 @@
 #   no_traces.sh PROGRAM
 set -euo pipefail
 if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
-    TOLVANE_IN_XVFB=1 exec env -u DBUS_SESSION_BUS_ADDRESS xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    TOLVANE_IN_XVFB=1 exec env -u DBUS_SESSION_BUS_ADDRESS xvfb-run -a -n 120 -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 home=$(mktemp -d)

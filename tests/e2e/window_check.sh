@@ -9,7 +9,7 @@
 #   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
 set -euo pipefail
 if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
-    TOLVANE_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    TOLVANE_IN_XVFB=1 exec xvfb-run -a -n 100 -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 program=$1 close_window=$2 screenshot=$3
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 
+#include <QEvent>
+
 #include "panel_fixture.h"
 
 namespace {
@@ -130,6 +132,29 @@ TEST_F(Readouts, CaseWithMoreCartonsThanTheRatioShowsAFullBar)
     sim.line.current_case_cartons = 2;
     sim.update_display();
     EXPECT_EQ(sim.current_case_bar->value(), 2);
+}
+
+// A tick rewrites the readouts but paints nothing itself: the event loop
+// paints what changed after the tick, so painting never delays the next one.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(Readouts, TickLeavesPaintingToTheEventLoop)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);  // the first frame
+    PaintCounter counter;
+    for (QProgressBar* bar : window.findChildren<QProgressBar*>())
+        bar->installEventFilter(&counter);
+    click("Start");  // one device: the infeed, carton and outfeed bars change
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <functional>
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolTip>
 
 #include "blocked_lines.h"
 #include "panel_fixture.h"
@@ -11,6 +13,21 @@
 namespace {
 
 using tolvane::PackagingLine;
+
+// What the mouse finds over a widget: its tooltip, worked out as it shows.
+QString hover(QWidget* widget)
+{
+    QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), widget->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(widget, &event);
+    QToolTip::hideText();
+    return widget->toolTip();
+}
+
+// What a screen reader finds as a widget's description.
+QString description(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
 
 // A marked box writes in a red of its own instead of the window's text colour.
 bool marked(const QGroupBox* box)
@@ -58,7 +75,7 @@ TEST_P(StopMark, MarksTheBoxThatStoppedTheLineUntilTheCauseIsRemoved)
     ASSERT_NE(stopped, nullptr);
     for (QGroupBox* box : boxes)
         EXPECT_EQ(marked(box), box == stopped) << box->title().toStdString();
-    EXPECT_TRUE(stopped->accessibleDescription().startsWith("Stops the line; "));
+    EXPECT_TRUE(description(stopped).startsWith("Stops the line; "));
     // The readout inside takes the colour.
     EXPECT_EQ(stopped->findChild<QLabel*>()->palette().color(QPalette::WindowText),
               stopped->palette().color(QPalette::WindowText));
@@ -66,7 +83,7 @@ TEST_P(StopMark, MarksTheBoxThatStoppedTheLineUntilTheCauseIsRemoved)
     click(box_for.remedy);
     for (QGroupBox* box : boxes)
         EXPECT_FALSE(marked(box)) << box->title().toStdString();
-    EXPECT_FALSE(stopped->accessibleDescription().startsWith("Stops the line"));
+    EXPECT_FALSE(description(stopped).startsWith("Stops the line"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, StopMark, ::testing::ValuesIn(tolvane::testing::BLOCKED_LINES),
@@ -180,22 +197,25 @@ using Forecast = PanelTest;
 
 TEST_F(Forecast, StoppedLineIsForecastAsIfStartedNow)
 {
-    EXPECT_EQ(sim.status_label->toolTip(), "If started now, stops in 22 min 30 s: Stopped - No infeed trays");
-    EXPECT_EQ(sim.infeed_frame->toolTip(), "If started now, runs out in 22 min 29 s");
-    EXPECT_EQ(sim.outfeed_frame->toolTip(), "If started now, fills in 22 min 29 s");
-    EXPECT_EQ(sim.carton_frame->toolTip(), "Does not run out before the line stops");
-    EXPECT_EQ(sim.pallet_frame->toolTip(), "Does not fill before the line stops");
+    EXPECT_EQ(hover(sim.status_label), "If started now, stops in 22 min 30 s: Stopped - No infeed trays");
+    EXPECT_EQ(hover(sim.infeed_frame), "If started now, runs out in 22 min 29 s");
+    EXPECT_EQ(hover(sim.outfeed_frame), "If started now, fills in 22 min 29 s");
+    EXPECT_EQ(hover(sim.carton_frame), "Does not run out before the line stops");
+    EXPECT_EQ(hover(sim.pallet_frame), "Does not fill before the line stops");
+    // A screen reader finds the same, as the description.
+    EXPECT_EQ(description(sim.status_label), hover(sim.status_label));
+    EXPECT_EQ(description(sim.infeed_frame), hover(sim.infeed_frame));
 
     click("1-Pack");
-    EXPECT_EQ(sim.status_label->toolTip(), "If started now, stops in 16 min 40 s: Stopped - No cartons");
-    EXPECT_EQ(sim.carton_frame->toolTip(), "If started now, runs out in 16 min 39 s");
+    EXPECT_EQ(hover(sim.status_label), "If started now, stops in 16 min 40 s: Stopped - No cartons");
+    EXPECT_EQ(hover(sim.carton_frame), "If started now, runs out in 16 min 39 s");
 }
 
 TEST_F(Forecast, RunningLineCountsFromThePendingTick)
 {
     click("Start");
     // The pending tick is about a second away; the stop comes 1349 ticks after it.
-    EXPECT_EQ(sim.status_label->toolTip(), "Stops in 22 min 30 s: Stopped - No infeed trays");
+    EXPECT_EQ(hover(sim.status_label), "Stops in 22 min 30 s: Stopped - No infeed trays");
 }
 
 TEST_F(Forecast, EmptyOrFullNowAndNeverAtAVanishingSpeed)
@@ -203,16 +223,16 @@ TEST_F(Forecast, EmptyOrFullNowAndNeverAtAVanishingSpeed)
     sim.line.cartons = 0;
     sim.line.pallet_cases = 60;
     sim.update_display();
-    EXPECT_EQ(sim.carton_frame->toolTip(), "Empty now");
-    EXPECT_EQ(sim.pallet_frame->toolTip(), "Full now");
-    EXPECT_EQ(sim.status_label->toolTip(), "If started now, stops at once: Stopped - Pallet full");
+    EXPECT_EQ(hover(sim.carton_frame), "Empty now");
+    EXPECT_EQ(hover(sim.pallet_frame), "Full now");
+    EXPECT_EQ(hover(sim.status_label), "If started now, stops at once: Stopped - Pallet full");
 
     click("Reset");
     for (int i = 0; i < 10000; ++i)
         sim.line.speed_down();
     sim.update_display();
-    EXPECT_EQ(sim.status_label->toolTip(), "At this speed the line does not stop");
-    EXPECT_EQ(sim.ifu_frame->toolTip(), "Does not run out at this speed");
+    EXPECT_EQ(hover(sim.status_label), "At this speed the line does not stop");
+    EXPECT_EQ(hover(sim.ifu_frame), "Does not run out at this speed");
 }
 
 }  // namespace

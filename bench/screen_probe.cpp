@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the user sees of a running program on the X display: it starts the
+// program, waits for its first frame, presses F5 (with xdotool, as a user
+// would), and for SECONDS notes every frame the program draws, seen as X
+// Damage events on its window. A burst of damage within 200 ms is one frame.
+// It prints the intervals between frames against 1000 ms, the drift over the
+// whole run, and the CPU time the program used per minute.
+//   screen_probe SECONDS PROGRAM
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double cpu_ms(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
+    std::size_t at = line.rfind(')') + 2;
+    std::vector<std::string> fields;
+    for (std::size_t end; (end = line.find(' ', at)) != std::string::npos; at = end + 1)
+        fields.push_back(line.substr(at, end - at));
+    const double ticks = std::stod(fields[11]) + std::stod(fields[12]);
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fputs("usage: screen_probe SECONDS PROGRAM\n", stderr);
+        return 2;
+    }
+    const double seconds = std::atof(argv[1]);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (xcb_connection_has_error(c) || !damage || !damage->present) {
+        std::fputs("screen_probe: no X display with the Damage extension\n", stderr);
+        return 1;
+    }
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(argv[2], argv[2], static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    xcb_window_t window = 0;
+    bool pressed = false;
+    Clock::time_point started, last_damage;
+    std::vector<Clock::time_point> frames;
+    double cpu_at_start = 0;
+    for (;;) {
+        xcb_generic_event_t* event = xcb_poll_for_event(c);
+        const auto now = Clock::now();
+        if (pressed && now - started > std::chrono::duration<double>(seconds))
+            break;
+        if (!event) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        const uint8_t type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
+            xcb_damage_create(c, xcb_generate_id(c), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(c);
+        } else if (type == XCB_MAP_NOTIFY && !window) {
+            window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+            xcb_damage_subtract(c, notify->damage, XCB_NONE, XCB_NONE);
+            xcb_flush(c);
+            if (notify->drawable == window && !pressed) {
+                // The first frame is up: let it settle, then start the line.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                const std::string key =
+                    "xdotool windowfocus --sync " + std::to_string(window) + " key F5 >/dev/null 2>&1";
+                if (std::system(key.c_str()) != 0)
+                    std::fputs("screen_probe: xdotool failed\n", stderr);
+                pressed = true;
+                started = Clock::now();
+                cpu_at_start = cpu_ms(pid);
+                frames.clear();
+            } else if (notify->drawable == window && pressed) {
+                if (frames.empty() || now - last_damage > std::chrono::milliseconds(200))
+                    frames.push_back(now);
+                last_damage = now;
+            }
+        }
+        std::free(event);
+    }
+    const double cpu = cpu_ms(pid) - cpu_at_start;
+    const double wall_min = std::chrono::duration<double>(Clock::now() - started).count() / 60;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    xcb_disconnect(c);
+
+    // The first frame answers the key press; the ticks follow a second apart.
+    if (frames.size() < 3) {
+        std::fprintf(stderr, "screen_probe: only %zu frames from %s\n", frames.size(), argv[2]);
+        return 1;
+    }
+    double sum = 0, worst = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        const double ms = std::chrono::duration<double, std::milli>(frames[i] - frames[i - 1]).count();
+        sum += ms - 1000;
+        worst = std::max(worst, std::abs(ms - 1000));
+    }
+    const auto n = static_cast<double>(frames.size() - 1);
+    const double span = std::chrono::duration<double, std::milli>(frames.back() - frames.front()).count();
+    // intervals, mean lateness (ms), max |deviation| (ms), drift (%), CPU ms per minute
+    std::printf("%zu %.3f %.3f %.3f %.1f\n", frames.size() - 1, sum / n, worst, (span / (n * 1000) - 1) * 100,
+                cpu / wall_min);
+    return 0;
+}
