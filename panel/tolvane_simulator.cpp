@@ -44,16 +44,28 @@ QString qstr(std::string_view text)
 }
 
 // A bar takes a new value without painting it at once, as
-// QProgressBar::setValue would: with its updates off the change only asks
-// for a paint, which the event loop does after the tick, with everything
-// else that changed.
+// QProgressBar::setValue would (inside the tick): the change only asks for a
+// paint, which the event loop does after the tick with everything else that
+// changed; and only of the strip where the filled part grew or shrank, and
+// only when it moved by a pixel or more (at 100 % the infeed's edge moves
+// half a pixel a tick). Painting bars is most of what the window costs.
 void set_value(QProgressBar* bar, int value)
 {
-    if (bar->value() == value)
+    const int old = bar->value();
+    if (old == value)
         return;
-    bar->setUpdatesEnabled(false);
+    bar->setAttribute(Qt::WA_UpdatesDisabled, true);  // keeps setValue from painting
     bar->setValue(value);
-    bar->setUpdatesEnabled(true);  // the paint, for later
+    bar->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const qint64 span = bar->maximum() - bar->minimum();
+    const int width = bar->width();
+    auto edge = [&](int v) {
+        return span > 0 ? static_cast<int>((v - bar->minimum()) * static_cast<qint64>(width) / span) : 0;
+    };
+    const int from = edge(old);
+    const int to = edge(value);
+    if (from != to)  // with a margin for the rounded end and its border
+        bar->update(QRect(std::min(from, to) - 4, 0, std::abs(to - from) + 8, bar->height()));
 }
 
 // A value past the maximum (a waiting case holding more cartons than the
