@@ -20,8 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "damage_watch.h"
 
 namespace {
 
@@ -50,17 +49,10 @@ int main(int argc, char* argv[])
         return 2;
     }
     const double seconds = std::atof(argv[1]);
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
-    if (xcb_connection_has_error(c) || !damage || !damage->present) {
-        std::fputs("screen_probe: no X display with the Damage extension\n", stderr);
+    DamageWatch display;
+    if (!display.open("screen_probe"))
         return 1;
-    }
-    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    xcb_connection_t* c = display.c;
 
     const pid_t pid = fork();
     if (pid == 0) {
@@ -83,12 +75,10 @@ int main(int argc, char* argv[])
         }
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
-            auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            xcb_damage_create(c, xcb_generate_id(c), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-            xcb_flush(c);
+            display.watch(reinterpret_cast<xcb_create_notify_event_t*>(event));
         } else if (type == XCB_MAP_NOTIFY && !window) {
             window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
-        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+        } else if (type == display.damage_notify) {
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             xcb_damage_subtract(c, notify->damage, XCB_NONE, XCB_NONE);
             xcb_flush(c);
@@ -115,7 +105,6 @@ int main(int argc, char* argv[])
     const double wall_min = std::chrono::duration<double>(Clock::now() - started).count() / 60;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
-    xcb_disconnect(c);
 
     // The first frame answers the key press; the ticks follow a second apart.
     if (frames.size() < 3) {

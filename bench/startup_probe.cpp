@@ -20,8 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "damage_watch.h"
 
 namespace {
 
@@ -35,21 +34,10 @@ struct Sample {
 
 bool measure(const char* program, Sample& out)
 {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (int error = xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "startup_probe: cannot connect to the display (%d)\n", error);
+    DamageWatch display;
+    if (!display.open("startup_probe"))
         return false;
-    }
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
-    if (!damage || !damage->present) {
-        std::fputs("startup_probe: the display has no Damage extension\n", stderr);
-        return false;
-    }
-    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    xcb_connection_t* c = display.c;
 
     const auto start = Clock::now();
     const pid_t pid = fork();
@@ -73,15 +61,13 @@ bool measure(const char* program, Sample& out)
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             // Watch every new top-level window from its creation, before it can draw.
-            auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
             ++creates;
-            xcb_damage_create(c, xcb_generate_id(c), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-            xcb_flush(c);
+            display.watch(reinterpret_cast<xcb_create_notify_event_t*>(event));
         } else if (type == XCB_MAP_NOTIFY) {
             mapped.insert(reinterpret_cast<xcb_map_notify_event_t*>(event)->window);
             if (out.map_ms == 0)
                 out.map_ms = ms_since_start();
-        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+        } else if (type == display.damage_notify) {
             ++damages;
             if (mapped.count(reinterpret_cast<xcb_damage_notify_event_t*>(event)->drawable)) {
                 out.frame_ms = ms_since_start();
@@ -90,7 +76,6 @@ bool measure(const char* program, Sample& out)
         }
         std::free(event);
     }
-    xcb_disconnect(c);
     if (!framed)
         std::fprintf(stderr, "startup_probe: %d windows created, %zu mapped, %d damaged\n", creates,
                      mapped.size(), damages);
