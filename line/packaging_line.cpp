@@ -111,6 +111,7 @@ void PackagingLine::start()
         return;
     running = true;
     status = Status::RUNNING;
+    hooks.note(LineEvent::START);
     tick();
 }
 
@@ -132,6 +133,7 @@ void PackagingLine::reset()
     stop_chain();
     speed_factor = 1.0;
     reset_values();
+    hooks.note(LineEvent::RESET);
     hooks.update_display();
 }
 
@@ -165,6 +167,7 @@ void PackagingLine::tick()
             ++stop_count;
         }
     }
+    hooks.note(LineEvent::TICK);
     hooks.update_display();
     if (running)
         hooks.schedule_tick(UPDATE_MS);
@@ -174,32 +177,20 @@ void PackagingLine::add_infeed_trays()
 {
     const int space_available = MAX_INFEED_TRAYS - static_cast<int>(infeed_trays.size());
     infeed_trays.insert(infeed_trays.end(), std::min(REFILL_TRAYS, space_available), TRAY_SIZE);
-    hooks.update_display();
+    acted(LineEvent::ADD_TRAYS);
 }
 
 void PackagingLine::clear_outfeed()
 {
     outfeed_trays = 0;
-    hooks.update_display();
+    acted(LineEvent::CLEAR_OUTFEED);
 }
 
-void PackagingLine::add_cartons()
-{
-    cartons = std::min(START_CARTONS, cartons + REFILL_CARTONS);
-    hooks.update_display();
-}
+void PackagingLine::add_cartons() { refill(cartons, REFILL_CARTONS, START_CARTONS, LineEvent::ADD_CARTONS); }
 
-void PackagingLine::add_ifus()
-{
-    ifus = std::min(START_IFUS, ifus + REFILL_IFUS);
-    hooks.update_display();
-}
+void PackagingLine::add_ifus() { refill(ifus, REFILL_IFUS, START_IFUS, LineEvent::ADD_IFUS); }
 
-void PackagingLine::add_cases()
-{
-    cases = std::min(START_CASES, cases + REFILL_CASES);
-    hooks.update_display();
-}
+void PackagingLine::add_cases() { refill(cases, REFILL_CASES, START_CASES, LineEvent::ADD_CASES); }
 
 void PackagingLine::replace_pallet()
 {
@@ -207,6 +198,18 @@ void PackagingLine::replace_pallet()
         return;
     pallet_cases = 0;
     status = Status::READY;
+    acted(LineEvent::REPLACE_PALLET);
+}
+
+void PackagingLine::refill(int& level, int amount, int ceiling, LineEvent event)
+{
+    level = std::min(ceiling, level + amount);
+    acted(event);
+}
+
+void PackagingLine::acted(LineEvent event)
+{
+    hooks.note(event);
     hooks.update_display();
 }
 

@@ -10,6 +10,19 @@
 
 namespace tolvane {
 
+// What the line tells its owner it did, for a record of the run.
+enum class LineEvent : std::uint8_t {
+    TICK,
+    START,
+    RESET,  // Reset or a mode change
+    ADD_TRAYS,
+    CLEAR_OUTFEED,
+    ADD_CARTONS,
+    ADD_IFUS,
+    ADD_CASES,
+    REPLACE_PALLET,
+};
+
 // The end of the packaging line: its quantities, the device step, run control
 // and the operator's supply actions. It knows nothing of any toolkit; its
 // owner hands in the tick timer and the panel refresh as callables.
@@ -24,6 +37,7 @@ public:
         };                                             // run tick() once after ms; replaces a pending one
         std::function<void()> cancel_tick = [] {};     // drop the pending tick, if any
         std::function<void()> update_display = [] {};  // rewrite every readout
+        std::function<void(LineEvent)> note = [](LineEvent) {};  // what the line just did
 
         Hooks() = default;
         Hooks(const Hooks&) : Hooks() {}
@@ -92,6 +106,8 @@ public:
 
 private:
     void stop_chain();
+    void refill(int& level, int amount, int ceiling, LineEvent event);
+    void acted(LineEvent event);  // tells the owner, then refreshes
 };
 
 }  // namespace tolvane

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "packaging_line.h"
+
+namespace tolvane {
+
+// The record of a run of the line: the levels tick by tick, every stop and
+// how long the line then stood, and every supply action. A run begins when
+// the record does and after every Reset or mode change. Memory is bounded
+// whatever the length of the run: past `max_samples` samples, neighbours
+// merge pairwise keeping each level's minimum and maximum; stops and actions
+// are kept whole up to `max_events`, then only counted. The wall clock is
+// handed in, in seconds, so that tests can drive it.
+class RunRecord {
+public:
+    // The six levels the panel shows, in this order.
+    static constexpr std::size_t SERIES = 6;
+    enum Series { INFEED_DEVICES, OUTFEED_TRAYS, CARTONS, IFUS, CASES, PALLET_CASES };
+    static constexpr std::array<int, SERIES> CAPACITY = {
+        MAX_INFEED_DEVICES, MAX_OUTFEED_TRAYS, START_CARTONS, START_IFUS, START_CASES, PALLET_CAPACITY};
+
+    struct Span {
+        int min;
+        int max;
+    };
+    // The levels over the ticks first_tick to last_tick of the run (counted
+    // from 1), at least and at most.
+    struct Sample {
+        long first_tick;
+        long last_tick;
+        std::array<Span, SERIES> levels;
+    };
+    struct Stop {
+        long tick;  // the tick that stopped the line
+        double wall;
+        StopReason reason;
+        std::optional<double> stood;  // wall seconds until the next Start; none while it stands
+    };
+    struct Action {
+        long tick;  // ticks run before it
+        double wall;
+        LineEvent kind;
+    };
+    struct Run {
+        PackMode mode = PackMode::FOUR_PACK;
+        long ticks = 0;        // ticks run: seconds of line time
+        double speed_sum = 0;  // the set speed summed over the ticks, devices a minute
+        long devices = 0;      // devices packed
+        long cartons = 0;      // cartons closed
+        long cases = 0;        // cases closed
+        long pallets = 0;      // pallets filled
+        std::vector<Sample> samples;
+        long ticks_a_sample = 1;  // doubles with every merge
+        std::vector<Stop> stops;
+        std::vector<Action> actions;
+        long stops_not_kept = 0;
+        long actions_not_kept = 0;
+    };
+
+    static constexpr std::size_t FINISHED_KEPT = 4;
+
+    explicit RunRecord(std::function<double()> wall_clock, std::size_t max_samples = 4096,
+                       std::size_t max_events = 1000);
+
+    // Starts the first run with the line as it is.
+    void begin(const PackagingLine& line);
+    // What the line just did; the line's state is as it left it.
+    void note(const PackagingLine& line, LineEvent event);
+
+    const Run& current() const { return run_; }
+    // The runs that Reset or a mode change ended, the latest first.
+    const std::deque<Run>& finished() const { return finished_; }
+    double now() const { return clock_(); }
+
+private:
+    void add_sample(const PackagingLine& line);
+    void merge_samples();
+
+    std::function<double()> clock_;
+    std::size_t max_samples_;
+    std::size_t max_events_;
+    Run run_;
+    std::deque<Run> finished_;
+    unsigned long stops_seen_ = 0;
+    // The levels as the last tick or action left them.
+    std::array<int, SERIES> last_{};
+};
+
+// The figures of a run, as of `now` (a stop still standing counts up to it).
+struct RunFigures {
+    double running_s = 0;
+    double standing_s = 0;
+    double availability = 1;  // running / (running + standing)
+    // (devices, cartons, cases and pallets are the run's own counts)
+    double throughput = 0;  // devices a minute while running
+    double set_speed = 0;   // the mean set speed over the same ticks
+    struct ByReason {
+        long count = 0;
+        double standing_s = 0;
+        double longest_s = 0;
+    };
+    std::array<ByReason, STOP_REASON_COUNT> by_reason{};
+    std::optional<RunRecord::Stop> first_stop;
+    // How many of each supply action: refills, outfeed clearings, pallets replaced.
+    std::array<long, static_cast<std::size_t>(LineEvent::REPLACE_PALLET) + 1> actions{};
+    long actions_of(LineEvent kind) const { return actions[static_cast<std::size_t>(kind)]; }
+};
+
+RunFigures figures(const RunRecord::Run& run, double now);
+
+}  // namespace tolvane
