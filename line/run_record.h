@@ -24,8 +24,6 @@ public:
     // The six levels the panel shows, in this order.
     static constexpr std::size_t SERIES = 6;
     enum Series { INFEED_DEVICES, OUTFEED_TRAYS, CARTONS, IFUS, CASES, PALLET_CASES };
-    static constexpr std::array<int, SERIES> CAPACITY = {
-        MAX_INFEED_DEVICES, MAX_OUTFEED_TRAYS, START_CARTONS, START_IFUS, START_CASES, PALLET_CAPACITY};
 
     struct Span {
         int min;
@@ -78,7 +76,6 @@ public:
     const Run& current() const { return run_; }
     // The runs that Reset or a mode change ended, the latest first.
     const std::deque<Run>& finished() const { return finished_; }
-    double now() const { return clock_(); }
 
 private:
     void add_sample(const PackagingLine& line);
