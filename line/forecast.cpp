@@ -97,6 +97,48 @@ Forecast forecast(const PackagingLine& line)
     return result;
 }
 
+std::vector<LevelPoint> forecast_levels(const PackagingLine& line, long stride)
+{
+    std::vector<LevelPoint> points;
+    const double per_tick = line.current_speed() / 60;
+    if (!(per_tick > 0) || stride < 1)
+        return points;
+    PackagingLine copy = line;  // with no hooks: ticks run only when called
+    points.push_back({0, levels(copy)});
+    const int devices = copy.total_infeed_devices();
+    long next = stride;  // devices taken at the next point
+    auto taken = [&] { return static_cast<long>(devices - copy.total_infeed_devices()); };
+
+    // Tick by tick, with the tick's own arithmetic, as far as the forecast
+    // counts exactly.
+    copy.running = true;
+    long tick = 0;
+    for (; tick < FORECAST_EXACT_TICKS && copy.running; ++tick) {
+        copy.tick();
+        if (taken() >= next || !copy.running) {
+            points.push_back({static_cast<double>(tick + 1), levels(copy)});
+            next = (taken() / stride + 1) * stride;
+        }
+    }
+    if (!copy.running)
+        return points;
+
+    // Then device by device, each in the tick its credit reaches.
+    const double credit = copy.device_credit;
+    const long done = taken();
+    for (long n = 1;; ++n) {
+        const bool through = copy.process_one_device();
+        if (!through || done + n >= next) {
+            const double more = std::max(1.0, std::ceil((static_cast<double>(n) - credit) / per_tick));
+            points.push_back({static_cast<double>(tick) + more, levels(copy)});
+            next += stride;
+        }
+        if (!through)
+            break;
+    }
+    return points;
+}
+
 std::string format_duration(double seconds)
 {
     if (seconds >= 3.6e9)

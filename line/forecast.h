@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "levels.h"
 #include "packaging_line.h"
 
 namespace tolvane {
@@ -40,6 +42,18 @@ constexpr long FORECAST_EXACT_TICKS = 50'000;
 // any speed: one device step per device on the line plus one, and at most
 // FORECAST_EXACT_TICKS credit additions.
 Forecast forecast(const PackagingLine& line);
+
+// The levels the line passes through, left alone at its present speed and
+// mode, until it stops: as they are (at 0), then at the end of each tick that
+// takes the devices up to the next multiple of `stride`, and at the stop.
+// Times are ticks from now: a point at t has the levels that the forecast's
+// tick t - 1 leaves. Past FORECAST_EXACT_TICKS ticks, a point is placed by
+// the speed, every `stride` devices. Empty if no device is taken again.
+struct LevelPoint {
+    double tick;
+    Levels levels;
+};
+std::vector<LevelPoint> forecast_levels(const PackagingLine& line, long stride);
 
 // "22 min 30 s", "1 h 5 min 0 s", "45 s".
 std::string format_duration(double seconds);

@@ -5,15 +5,6 @@
 
 namespace tolvane {
 
-namespace {
-
-std::array<int, RunRecord::SERIES> levels(const PackagingLine& l)
-{
-    return {l.total_infeed_devices(), l.outfeed_trays, l.cartons, l.ifus, l.cases, l.pallet_cases};
-}
-
-}  // namespace
-
 RunRecord::RunRecord(std::function<double()> wall_clock, std::size_t max_samples, std::size_t max_events)
     : clock_(std::move(wall_clock)),
       max_samples_(std::max<std::size_t>(max_samples, 2)),
@@ -24,6 +15,7 @@ RunRecord::RunRecord(std::function<double()> wall_clock, std::size_t max_samples
 void RunRecord::begin(const PackagingLine& line)
 {
     run_ = Run{};
+    run_.number = finished_.empty() ? 1 : finished_.front().number + 1;
     run_.mode = line.mode;
     stops_seen_ = line.stop_count;
     last_ = levels(line);
@@ -35,7 +27,7 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
         case LineEvent::TICK: {
             ++run_.ticks;
             run_.speed_sum += line.current_speed();
-            const std::array<int, SERIES> now = levels(line);
+            const Levels now = levels(line);
             // Nothing is refilled within a tick: what went down was used.
             run_.devices += last_[INFEED_DEVICES] - now[INFEED_DEVICES];
             run_.cartons += last_[CARTONS] - now[CARTONS];
@@ -58,6 +50,9 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
                 run_.stops.back().stood = clock_() - run_.stops.back().wall;
             break;
         case LineEvent::RESET:
+            // A stop still standing ends with its run.
+            if (!run_.stops.empty() && !run_.stops.back().stood)
+                run_.stops.back().stood = clock_() - run_.stops.back().wall;
             finished_.push_front(std::move(run_));
             if (finished_.size() > FINISHED_KEPT)
                 finished_.pop_back();
@@ -78,7 +73,7 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
 // covers twice as many ticks from then on: O(1) a tick, amortised.
 void RunRecord::add_sample(const PackagingLine& line)
 {
-    const std::array<int, SERIES> now = levels(line);
+    const Levels now = levels(line);
     std::vector<Sample>& samples = run_.samples;
     if (!samples.empty() && samples.back().last_tick - samples.back().first_tick + 1 < run_.ticks_a_sample) {
         Sample& last = samples.back();
@@ -139,6 +134,53 @@ RunFigures figures(const RunRecord::Run& run, double now)
     for (const RunRecord::Action& action : run.actions)
         ++f.actions[static_cast<std::size_t>(action.kind)];
     return f;
+}
+
+RunTimeline::RunTimeline(const RunRecord::Run& run, double now) : run_(run)
+{
+    double sum = 0;
+    for (const RunRecord::Stop& stop : run.stops) {
+        stood_before_.push_back(sum);
+        stood_.push_back(std::max(0.0, stop.stood.value_or(now - stop.wall)));
+        sum += stood_.back();
+    }
+    stood_before_.push_back(sum);
+    now_ = static_cast<double>(run.ticks) * UPDATE_MS / 1000.0 + sum;
+}
+
+double RunTimeline::at_tick(long tick) const
+{
+    // The stops at or before the tick: the standing after them comes first.
+    const auto after = std::upper_bound(run_.stops.begin(), run_.stops.end(), tick,
+                                        [](long t, const RunRecord::Stop& stop) { return t < stop.tick; });
+    const auto stops = static_cast<std::size_t>(after - run_.stops.begin());
+    const double ran = static_cast<double>(tick) * UPDATE_MS / 1000.0;
+    // A stop's standing comes after its own tick.
+    double standing = stood_before_[stops];
+    if (stops > 0 && run_.stops[stops - 1].tick == tick)
+        standing = stood_before_[stops - 1];
+    return ran + standing;
+}
+
+double RunTimeline::stop_begins(std::size_t stop) const
+{
+    return static_cast<double>(run_.stops[stop].tick) * UPDATE_MS / 1000.0 + stood_before_[stop];
+}
+
+double RunTimeline::stop_ends(std::size_t stop) const { return stop_begins(stop) + stood_[stop]; }
+
+double RunTimeline::at_action(const RunRecord::Action& action) const
+{
+    // Within the standing of the stop of the same tick, if there is one, at
+    // its wall time; otherwise after all standing so far.
+    const auto after = std::upper_bound(run_.stops.begin(), run_.stops.end(), action.tick,
+                                        [](long t, const RunRecord::Stop& stop) { return t < stop.tick; });
+    const auto stops = static_cast<std::size_t>(after - run_.stops.begin());
+    if (stops > 0 && run_.stops[stops - 1].tick == action.tick) {
+        const std::size_t i = stops - 1;
+        return stop_begins(i) + std::clamp(action.wall - run_.stops[i].wall, 0.0, stood_[i]);
+    }
+    return static_cast<double>(action.tick) * UPDATE_MS / 1000.0 + stood_before_[stops];
 }
 
 }  // namespace tolvane

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "levels.h"
 #include "packaging_line.h"
 
 namespace tolvane {
@@ -21,10 +22,6 @@ namespace tolvane {
 // handed in, in seconds, so that tests can drive it.
 class RunRecord {
 public:
-    // The six levels the panel shows, in this order.
-    static constexpr std::size_t SERIES = 6;
-    enum Series { INFEED_DEVICES, OUTFEED_TRAYS, CARTONS, IFUS, CASES, PALLET_CASES };
-
     struct Span {
         int min;
         int max;
@@ -40,7 +37,8 @@ public:
         long tick;  // the tick that stopped the line
         double wall;
         StopReason reason;
-        std::optional<double> stood;  // wall seconds until the next Start; none while it stands
+        // Wall seconds until the next Start, or the end of the run; none while it stands.
+        std::optional<double> stood;
     };
     struct Action {
         long tick;  // ticks run before it
@@ -48,6 +46,7 @@ public:
         LineEvent kind;
     };
     struct Run {
+        int number = 1;  // counted from 1 since the record began
         PackMode mode = PackMode::FOUR_PACK;
         long ticks = 0;        // ticks run: seconds of line time
         double speed_sum = 0;  // the set speed summed over the ticks, devices a minute
@@ -74,7 +73,8 @@ public:
     void note(const PackagingLine& line, LineEvent event);
 
     const Run& current() const { return run_; }
-    // The runs that Reset or a mode change ended, the latest first.
+    // The runs that Reset or a mode change ended, the latest first; at most
+    // FINISHED_KEPT of them.
     const std::deque<Run>& finished() const { return finished_; }
 
 private:
@@ -88,7 +88,7 @@ private:
     std::deque<Run> finished_;
     unsigned long stops_seen_ = 0;
     // The levels as the last tick or action left them.
-    std::array<int, SERIES> last_{};
+    Levels last_{};
 };
 
 // The figures of a run, as of `now` (a stop still standing counts up to it).
@@ -112,5 +112,27 @@ struct RunFigures {
 };
 
 RunFigures figures(const RunRecord::Run& run, double now);
+
+// The time of a run as a plot shows it: seconds the line ran (one a tick) or
+// stood stopped, from the start of the run. Pauses are not counted: nothing
+// runs down and nothing stops the line.
+class RunTimeline {
+public:
+    RunTimeline(const RunRecord::Run& run, double now);
+    // The end of that tick; tick 0 is the start of the run.
+    double at_tick(long tick) const;
+    // Where a stop's standing begins and ends.
+    double stop_begins(std::size_t stop) const;
+    double stop_ends(std::size_t stop) const;
+    double at_action(const RunRecord::Action& action) const;
+    // The present: the end of the last tick, or of the standing since.
+    double now() const { return now_; }
+
+private:
+    const RunRecord::Run& run_;
+    std::vector<double> stood_before_;  // standing before each stop, and after the last
+    std::vector<double> stood_;         // each stop's
+    double now_;
+};
 
 }  // namespace tolvane

@@ -151,6 +151,66 @@ const Case cases[] = {
 INSTANTIATE_TEST_SUITE_P(Lines, ForecastMatchesTicking, ::testing::ValuesIn(cases),
                          [](const auto& info) { return info.param.name; });
 
+// The forecast's levels, a point every device: each is what its tick leaves,
+// and the points end with the stop.
+class ForecastLevelsMatchTicking : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ForecastLevelsMatchTicking, AtTheEndOfEveryTick)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    GetParam().setup(line, timer);
+    const std::vector<LevelPoint> points = forecast_levels(line, 1);
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().tick, 0);
+    EXPECT_EQ(points.front().levels, levels(line));
+
+    // The levels after each tick, as the line runs them.
+    std::vector<Levels> after{levels(line)};
+    line.running ? timer.fire() : line.start();
+    after.push_back(levels(line));
+    while (timer.pending()) {
+        timer.fire();
+        after.push_back(levels(line));
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto tick = static_cast<std::size_t>(points[i].tick);
+        ASSERT_LT(tick, after.size());
+        EXPECT_EQ(points[i].levels, after[tick]) << "tick " << tick;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(points.back().tick), after.size() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ForecastLevelsMatchTicking, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ForecastLevels, EveryStrideDevicesAndTheStop)
+{
+    PackagingLine line;  // stops at device 1351
+    const std::vector<LevelPoint> points = forecast_levels(line, 100);
+    ASSERT_EQ(points.size(), 1u + 13u + 1u);  // 1 a second: a point every 100 ticks
+    EXPECT_EQ(points[1].tick, 100);
+    EXPECT_EQ(points[1].levels[INFEED_DEVICES], MAX_INFEED_DEVICES - 100);
+    EXPECT_EQ(points.back().levels[INFEED_DEVICES], 0);
+    EXPECT_EQ(points.back().tick, 1351);
+    line.speed_factor = 0;
+    EXPECT_TRUE(forecast_levels(line, 100).empty());
+}
+
+// Too slow to count tick by tick: the points still end where the forecast stops.
+TEST(ForecastLevels, VerySlowLineEndsWithTheForecast)
+{
+    PackagingLine line;
+    line.speed_factor = 0.001;  // a device every 1000 ticks
+    const Forecast f = forecast(line);
+    ASSERT_TRUE(f.approximate && f.stop_tick);
+    const std::vector<LevelPoint> points = forecast_levels(line, 100);
+    EXPECT_EQ(points.size(), 1u + 13u + 1u);
+    EXPECT_EQ(points.back().tick, *f.stop_tick + 1);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        EXPECT_GT(points[i].tick, points[i - 1].tick);
+}
+
 TEST(Forecast, FreshLineStopsTwentyTwoAndAHalfMinutesAfterStart)
 {
     const Forecast f = forecast(PackagingLine{});

@@ -80,7 +80,7 @@ TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
     FakeTimer timer(line);
     RunRecord record([&] { return clock; }, 8);
     record.begin(line);
-    std::vector<std::array<int, RunRecord::SERIES>> seen;  // every tick's levels
+    std::vector<std::array<int, SERIES>> seen;  // every tick's levels
     line.hooks.note = [&](LineEvent event) {
         record.note(line, event);
         if (event == LineEvent::TICK)
@@ -107,7 +107,7 @@ TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
     for (const RunRecord::Sample& sample : samples) {
         EXPECT_EQ(sample.first_tick, next);  // no tick lost or counted twice
         next = sample.last_tick + 1;
-        for (std::size_t s = 0; s < RunRecord::SERIES; ++s) {
+        for (std::size_t s = 0; s < SERIES; ++s) {
             int least = seen[sample.first_tick - 1][s], most = least;
             for (long t = sample.first_tick; t <= sample.last_tick; ++t) {
                 least = std::min(least, seen[t - 1][s]);
@@ -156,6 +156,50 @@ TEST(RunRecord, ResetAndModeChangeEndTheRunAndKeepIt)
     for (int i = 0; i < 10; ++i)
         r.line.reset();
     EXPECT_EQ(r.record.finished().size(), RunRecord::FINISHED_KEPT);
+}
+
+// Numbered in order; a stop still standing at Reset ends with the run.
+TEST(RunRecord, FinishedRunsAreNumberedAndClosed)
+{
+    Recorded r;
+    r.line.pallet_cases = PALLET_CAPACITY;
+    r.line.start();  // stops at once
+    r.clock += 30;
+    r.line.reset();
+    const RunRecord::Run& first = r.record.finished().front();
+    EXPECT_EQ(first.number, 1);
+    ASSERT_EQ(first.stops.size(), 1u);
+    EXPECT_EQ(first.stops.front().stood, 30);
+    r.clock += 1000;
+    EXPECT_EQ(figures(first, r.clock).standing_s, 30);
+    EXPECT_EQ(r.record.current().number, 2);
+}
+
+// Plot time: the ticks, with each stop's standing after its own tick.
+TEST(RunTimeline, StandingFollowsItsStop)
+{
+    RunRecord::Run run;
+    run.ticks = 100;
+    run.stops = {{10, 50.0, StopReason::NO_CARTONS, 20.0}, {40, 120.0, StopReason::NO_IFUS, std::nullopt}};
+    run.actions = {{10, 55.0, LineEvent::ADD_CARTONS},  // while the first stop stands
+                   {10, 80.0, LineEvent::ADD_IFUS},     // after Start, before the next tick
+                   {25, 100.0, LineEvent::ADD_CASES},   // while running
+                   {40, 130.0, LineEvent::ADD_IFUS}};   // while the second still stands
+    const RunTimeline t(run, 135.0);                    // the second has stood 15 s
+    EXPECT_EQ(t.at_tick(0), 0);
+    EXPECT_EQ(t.at_tick(10), 10);
+    EXPECT_EQ(t.at_tick(11), 31);
+    EXPECT_EQ(t.at_tick(40), 60);
+    EXPECT_EQ(t.at_tick(41), 76);
+    EXPECT_EQ(t.stop_begins(0), 10);
+    EXPECT_EQ(t.stop_ends(0), 30);
+    EXPECT_EQ(t.stop_begins(1), 60);
+    EXPECT_EQ(t.stop_ends(1), 75);
+    EXPECT_EQ(t.at_action(run.actions[0]), 15);
+    EXPECT_EQ(t.at_action(run.actions[1]), 30);
+    EXPECT_EQ(t.at_action(run.actions[2]), 45);
+    EXPECT_EQ(t.at_action(run.actions[3]), 70);
+    EXPECT_EQ(t.now(), 135);
 }
 
 TEST(RunRecord, StopsAndActionsPastTheBoundAreCounted)
