@@ -19,6 +19,7 @@ void RunRecord::begin(const PackagingLine& line)
     run_.mode = line.mode;
     stops_seen_ = line.stop_count;
     last_ = levels(line);
+    run_.start_levels = last_;
 }
 
 void RunRecord::note(const PackagingLine& line, LineEvent event)

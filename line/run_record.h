@@ -54,6 +54,7 @@ public:
         long cartons = 0;      // cartons closed
         long cases = 0;        // cases closed
         long pallets = 0;      // pallets filled
+        Levels start_levels{};  // as the run began
         std::vector<Sample> samples;
         long ticks_a_sample = 1;  // doubles with every merge
         std::vector<Stop> stops;

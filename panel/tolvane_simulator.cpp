@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tolvane_simulator.h"
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFont>
 #include <QGroupBox>
@@ -23,6 +25,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "run_record_window.h"
 #include "widgets.h"
 
 using namespace tolvane;
@@ -142,9 +145,18 @@ QString in_duration(double seconds, bool approximate)
            QString::fromStdString(format_duration(seconds));
 }
 
+// Seconds on the steady clock: the run record's wall time.
+double steady_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
+TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> clock)
+    : root(window),
+      clock_(clock ? std::move(clock) : std::function<double()>(steady_seconds)),
+      record_(clock_)
 {
     root.setWindowTitle(QStringLiteral("Tolvane Simulator"));
     root.setWindowIcon(app_icon());
@@ -181,6 +193,9 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
     line.hooks.schedule_tick = [this](int ms) { timer_.start(ms); };
     line.hooks.cancel_tick = [this] { timer_.stop(); };
     line.hooks.update_display = [this] { update_display(); };
+    // The record takes what the line does; it draws nothing.
+    record_.begin(line);
+    line.hooks.note = [this](LineEvent event) { record_.note(line, event); };
 
     install_accessible_roles();
     build_ui();
@@ -189,7 +204,30 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window) : root(window)
     root.installEventFilter(window_events_.get());
 }
 
-TolvaneSimulator::~TolvaneSimulator() { root.removeEventFilter(window_events_.get()); }
+TolvaneSimulator::~TolvaneSimulator()
+{
+    root.removeEventFilter(window_events_.get());
+    delete record_window_;  // it reads the line and the record
+}
+
+void TolvaneSimulator::open_record()
+{
+    if (!record_window_) {
+        record_window_ = new RunRecordWindow(
+            record_, line, clock_,
+            [this] {
+                const ForecastTexts texts = forecast_texts();
+                RunRecordWindow::SupplyForecast supplies;
+                for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+                    supplies[i] = {reason_frames_[i]->title(), texts.boxes[i]};
+                return supplies;
+            },
+            &root);
+    }
+    record_window_->show();
+    record_window_->raise();
+    record_window_->activateWindow();
+}
 
 void TolvaneSimulator::build_ui()
 {
@@ -372,6 +410,12 @@ void TolvaneSimulator::build_ui()
     auto* forecast_key = new QShortcut(QKeySequence(Qt::Key_F1), &root);
     QObject::connect(forecast_key, &QShortcut::activated, window_events_.get(),
                      [this] { show_forecast_tip(); });
+    // The run record: F9, or the window's context menu.
+    auto* record = new QAction(QStringLiteral("Run Record"), &root);
+    record->setShortcut(QKeySequence(Qt::Key_F9));
+    QObject::connect(record, &QAction::triggered, window_events_.get(), [this] { open_record(); });
+    root.addAction(record);
+    root.setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);  // the desktops' Quit
     QObject::connect(quit, &QShortcut::activated, &root, &QWidget::close);
 }
@@ -500,7 +544,7 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 void TolvaneSimulator::set_forecast_tip(QObject* watched)
 {
     if (watched == status_label) {
-        status_label->setToolTip(forecast_texts().stop);
+        status_label->setToolTip(forecast_texts().stop + QStringLiteral("\nThe run record: F9"));
         return;
     }
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 
 #include "forecast.h"
 #include "packaging_line.h"
+#include "run_record.h"
 
 class ElidingLabel;
 class FittingScrollArea;
@@ -19,12 +21,14 @@ class QLabel;
 class QMainWindow;
 class QProgressBar;
 class QPushButton;
+class RunRecordWindow;
 
 // The application object: the line, the operator panel in `root`, and the
 // timer that drives the line's ticks on the event loop.
 class TolvaneSimulator {
 public:
-    explicit TolvaneSimulator(QMainWindow& window);
+    // The clock of the run record, in seconds; by default the steady clock.
+    explicit TolvaneSimulator(QMainWindow& window, std::function<double()> clock = {});
     ~TolvaneSimulator();
     TolvaneSimulator(const TolvaneSimulator&) = delete;
     TolvaneSimulator& operator=(const TolvaneSimulator&) = delete;
@@ -71,6 +75,13 @@ public:
     // it to screen readers.
     void show_forecast_tip();
 
+    // What the line did since start-up: the present run and the last few.
+    const tolvane::RunRecord& record() const { return record_; }
+    // Opens the run record window (F9), or brings it to the front.
+    void open_record();
+    // The run record window, once it has been opened.
+    RunRecordWindow* record_window() const { return record_window_; }
+
 private:
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's.
@@ -87,6 +98,9 @@ private:
     void follow_screen();
 
     QTimer timer_;
+    std::function<double()> clock_;
+    tolvane::RunRecord record_;
+    RunRecordWindow* record_window_ = nullptr;  // a window of its own, owned by root
     // Receives the window's events (shown, moved to another screen, new
     // palette) and the screen's, and is the context of every connection to
     // this object; dies with it.

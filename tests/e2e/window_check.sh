@@ -3,7 +3,8 @@
 # Starts the real program on a virtual X display (the xcb platform, as a user
 # gets it), waits for its window and saves a screenshot. Then it clicks Start
 # with the mouse and "Speed +10%" from the keyboard, checks that the window
-# changed, runs the line dry with the speed shortcut, refills it with "+5 Trays"
+# changed, runs the line dry with the speed shortcut, opens the run record with
+# F9 (another screenshot) and closes it with Escape, refills with "+5 Trays"
 # from the keyboard, checks the program lives, closes the window the way a window manager
 # would and expects the program to exit with status 0.
 #   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
@@ -54,6 +55,25 @@ sleep 1.5
 stopped=${screenshot%.png}-stopped.png
 import -window "$id" "$stopped"
 echo "screenshot: $stopped"
+
+# F9 opens the run record beside the main window; Escape closes it again.
+xdotool key F9
+record=$(timeout 10 xdotool search --sync --onlyvisible --name '^Run Record - Tolvane Simulator$' | head -n 1) || {
+    echo "F9 mapped no window titled 'Run Record - Tolvane Simulator'" >&2
+    exit 1
+}
+sleep 1.5  # its first frame, and the first refresh after it
+record_shot=${screenshot%.png}-record.png
+import -window "$record" "$record_shot"
+echo "screenshot: $record_shot"
+xdotool windowfocus --sync "$record" key Escape
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Run Record - Tolvane Simulator$' >/dev/null || break
+    sleep 0.1
+done
+! xdotool search --onlyvisible --name '^Run Record - Tolvane Simulator$' >/dev/null ||
+    { echo "Escape did not close the run record" >&2; exit 1; }
+xdotool windowfocus --sync "$id"
 
 # From "Speed +10%", three Tabs reach "+5 Trays" (past "Speed -10%" and the mode
 # row); Space refills the infeed and its stop mark goes.

@@ -15,13 +15,17 @@ namespace {
 using tolvane::PackagingLine;
 
 // What the mouse finds over a widget: its tooltip, worked out as it shows.
-QString hover(QWidget* widget)
+QString tooltip(QWidget* widget)
 {
     QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), widget->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(widget, &event);
     QToolTip::hideText();
     return widget->toolTip();
 }
+
+// The forecast in it: its first line (the status line's names the run
+// record's key below).
+QString hover(QWidget* widget) { return tooltip(widget).section(QLatin1Char('\n'), 0, 0); }
 
 // What a screen reader finds as a widget's description.
 QString description(QWidget* widget)
@@ -209,6 +213,11 @@ TEST_F(Forecast, StoppedLineIsForecastAsIfStartedNow)
     click("1-Pack");
     EXPECT_EQ(hover(sim.status_label), "If started now, stops in 16 min 40 s: Stopped - No cartons");
     EXPECT_EQ(hover(sim.carton_frame), "If started now, runs out in 16 min 39 s");
+}
+
+TEST_F(Forecast, StatusLineTooltipNamesTheRunRecordKey)
+{
+    EXPECT_EQ(tooltip(sim.status_label).section(QLatin1Char('\n'), 1), "The run record: F9");
 }
 
 TEST_F(Forecast, RunningLineCountsFromThePendingTick)

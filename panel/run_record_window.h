@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include "forecast.h"
+#include "run_record.h"
+
+class QAreaSeries;
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QTableWidget;
+class QValueAxis;
+
+// The run record: the present run and a finished one side by side, each as
+// a plot of the six levels over the run, with its stops, supply actions and
+// (for the present run) the forecast, and a table of its figures. Drawn from
+// the record once a second while it is shown; never while it is not.
+class RunRecordWindow : public QWidget {
+public:
+    // Each stop reason's supply or buffer: its name, and its forecast in words.
+    using SupplyForecast = std::array<std::pair<QString, QString>, tolvane::STOP_REASON_COUNT>;
+
+    RunRecordWindow(const tolvane::RunRecord& record, const tolvane::PackagingLine& line,
+                    std::function<double()> clock, std::function<SupplyForecast()> supply_forecast,
+                    QWidget* parent);
+    ~RunRecordWindow() override;
+
+    // Redraws both sides from the record as it is now.
+    void refresh();
+
+    enum Side { PRESENT, COMPARED };
+    QChart* chart(Side side) const;
+    QTableWidget* table(Side side) const;
+    QComboBox* compared_run() const { return compare_; }
+
+    // What the plots name their series, in the record's order.
+    static const std::array<const char*, tolvane::SERIES> SERIES_NAMES;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct RunView;
+    void draw(RunView& view, const tolvane::RunRecord::Run& run,
+              const std::vector<tolvane::LevelPoint>& ahead, double now, double unit);
+    void list_finished_runs();
+    void follow_theme();
+
+    const tolvane::RunRecord& record_;
+    const tolvane::PackagingLine& line_;
+    std::function<double()> clock_;
+    std::function<SupplyForecast()> supply_forecast_;
+    std::unique_ptr<RunView> present_;
+    std::unique_ptr<RunView> compared_;
+    QComboBox* compare_ = nullptr;
+    QLabel* no_finished_ = nullptr;
+    QTimer refresh_timer_;
+};

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The run record window: opened from the main window, its plots and its
+// tables drawn from the record, and the main window left as it was.
+
+#include <algorithm>
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QComboBox>
+#include <QLineSeries>
+#include <QMenu>
+#include <QScatterSeries>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "panel_fixture.h"
+#include "run_record_window.h"
+
+namespace {
+
+using tolvane::StopReason;
+
+// A shown window whose record runs on a clock the test moves by hand.
+class RecordTest : public ::testing::Test {
+protected:
+    RecordTest() { window.show(); }
+
+    // Runs ticks a second apart until the line stops; the timer never fires.
+    void run_to_stop()
+    {
+        sim.line.start();
+        while (sim.line.running) {
+            clock += 1;
+            sim.line.tick();
+        }
+        sim.tick_timer().stop();
+    }
+
+    // F9 on the main window, as the user presses it there.
+    RunRecordWindow* open()
+    {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F9);
+        RunRecordWindow* record = sim.record_window();
+        if (record)
+            record->refresh();
+        return record;
+    }
+
+    // The value beside a figure's name in a table.
+    static QString value(const QTableWidget* table, const QString& figure)
+    {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == figure)
+                return table->item(row, 1)->text();
+        ADD_FAILURE() << "no figure " << figure.toStdString();
+        return {};
+    }
+
+    void click(const char* text)
+    {
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(text))
+                QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    template <typename Series>
+    static QList<Series*> series_of(const QChart* chart)
+    {
+        QList<Series*> found;
+        for (QAbstractSeries* series : chart->series())
+            if (auto* s = qobject_cast<Series*>(series))
+                found.append(s);
+        return found;
+    }
+
+    double clock = 0;
+    QMainWindow window;
+    TolvaneSimulator sim{window, [this] { return clock; }};
+};
+
+TEST_F(RecordTest, F9OpensItAndEscapeClosesIt)
+{
+    EXPECT_EQ(sim.record_window(), nullptr);  // nothing of it exists before
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isVisible());
+    EXPECT_TRUE(record->isWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(record));
+    QTest::keyClick(record, Qt::Key_Escape);
+    EXPECT_FALSE(record->isVisible());
+    EXPECT_EQ(open(), record);  // the same window, shown again
+    EXPECT_TRUE(record->isVisible());
+}
+
+TEST_F(RecordTest, TheContextMenuOpensIt)
+{
+    QString offered;
+    // The menu runs a loop of its own: choose from it once it is up.
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            offered += action->text() + QLatin1Char(';');
+            if (action->text() == QLatin1String("Run Record"))
+                action->trigger();
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            sim.status_label->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(sim.status_label, &event);
+    EXPECT_TRUE(offered.contains(QLatin1String("Run Record"))) << offered.toStdString();
+    ASSERT_NE(sim.record_window(), nullptr);
+    EXPECT_TRUE(sim.record_window()->isVisible());
+}
+
+// The unattended run to its first stop, "+5 Trays" a minute into 90 s of
+// standing, Start, and the second stop, 30 s ago: the outfeed is full with
+// the trays of the first run.
+class TwoStops : public RecordTest {
+protected:
+    TwoStops()
+    {
+        run_to_stop();  // 1351 ticks
+        clock += 60;
+        click("+5 Trays");
+        clock += 30;
+        run_to_stop();  // 27 ticks: 26 devices, then the 27th empties a tray
+        clock += 30;
+    }
+};
+
+TEST_F(TwoStops, PlotsSixLevelsABandAStopAndTheRefill)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const QChart* chart = record->chart(RunRecordWindow::PRESENT);
+
+    QStringList levels;
+    for (QLineSeries* series : series_of<QLineSeries>(chart))
+        if (!series->name().startsWith(QLatin1String("Forecast")) && series->count() > 0)
+            levels.append(series->name());
+    EXPECT_EQ(levels.size(), 6) << levels.join(QLatin1Char(',')).toStdString();
+    for (const char* name : RunRecordWindow::SERIES_NAMES)
+        EXPECT_TRUE(levels.contains(QLatin1String(name))) << name;
+
+    // Bands of four corners, each from the stop to the Start (or now), in
+    // minutes, named by the reason.
+    struct Band {
+        QString name;
+        double from;
+        double to;
+    };
+    std::vector<Band> bands;
+    for (QAreaSeries* area : series_of<QAreaSeries>(chart)) {
+        const QList<QPointF> corners = area->upperSeries()->points();
+        ASSERT_EQ(corners.size() % 4, 0);
+        for (qsizetype i = 0; i < corners.size(); i += 4)
+            bands.push_back({area->name(), corners[i].x(), corners[i + 2].x()});
+    }
+    std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.from < b.from; });
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].name, "No infeed trays");
+    EXPECT_DOUBLE_EQ(bands[0].from, 1351 / 60.0);
+    EXPECT_DOUBLE_EQ(bands[0].to, (1351 + 90) / 60.0);
+    EXPECT_EQ(bands[1].name, "Tray outfeed full");
+    EXPECT_DOUBLE_EQ(bands[1].from, (1351 + 90 + 27) / 60.0);
+    EXPECT_DOUBLE_EQ(bands[1].to, (1351 + 90 + 27 + 30) / 60.0);
+
+    const QList<QScatterSeries*> marks = series_of<QScatterSeries>(chart);
+    ASSERT_EQ(marks.size(), 1);
+    ASSERT_EQ(marks.front()->count(), 1);
+    EXPECT_DOUBLE_EQ(marks.front()->at(0).x(), (1351 + 60) / 60.0);  // within the first band
+}
+
+TEST_F(TwoStops, TableSaysTheRecordsFigures)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const QTableWidget* table = record->table(RunRecordWindow::PRESENT);
+    EXPECT_EQ(value(table, "Run"), "Run 1: 4-Pack at 100 %");
+    EXPECT_EQ(value(table, "Running time"), "22 min 58 s");  // 1351 + 27 ticks
+    EXPECT_EQ(value(table, "Standing time"), "2 min 0 s");   // 90 s, and 30 s so far
+    EXPECT_EQ(value(table, "Availability"), "92.0 %");       // 1378 / 1498
+    EXPECT_EQ(value(table, "Devices packed"), "1376");
+    EXPECT_EQ(value(table, "Cartons closed"), "344");  // 1376 = 344 x 4
+    EXPECT_EQ(value(table, "Cases closed"), "19");     // 344 = 19 x 18 + 2
+    EXPECT_EQ(value(table, "Pallets completed"), "0");
+    EXPECT_EQ(value(table, "First stop"), "Stopped - No infeed trays, after 22 min 31 s");
+    EXPECT_EQ(value(table, "Stopped - No infeed trays"),
+              "1 stop, standing 1 min 30 s in all, longest 1 min 30 s");
+    EXPECT_EQ(value(table, "Stopped - Tray outfeed full"), "1 stop, standing 30 s in all, longest 30 s");
+    EXPECT_EQ(value(table, "Stopped - No cartons"), "No stop");
+    EXPECT_EQ(value(table, "Tray refills"), "1");
+    EXPECT_EQ(value(table, "Carton refills"), "0");
+    EXPECT_EQ(value(table, "Forecast: Tray Outfeed"), "Full now");
+    EXPECT_EQ(value(table, "Forecast: Device Infeed"), "Does not run out before the line stops");
+
+    // It follows the clock while the line stands.
+    clock += 60;
+    record->refresh();
+    EXPECT_EQ(value(table, "Standing time"), "3 min 0 s");
+}
+
+// Reset ends the run and keeps it beside the next: here 100 % against 121 %
+// (two steps of 10 % up).
+TEST_F(RecordTest, FinishedRunBesideThePresentOne)
+{
+    run_to_stop();
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(record->compared_run()->isEnabled());  // nothing finished yet
+
+    click("Reset");
+    sim.line.speed_up();
+    sim.line.speed_up();
+    run_to_stop();
+    record->refresh();
+    ASSERT_EQ(record->compared_run()->count(), 1);
+    EXPECT_EQ(record->compared_run()->currentText(), "Run 1: 4-Pack at 100 %");
+    const QTableWidget* before = record->table(RunRecordWindow::COMPARED);
+    const QTableWidget* after = record->table(RunRecordWindow::PRESENT);
+    EXPECT_TRUE(before->isVisible());
+    EXPECT_EQ(value(after, "Run"), "Run 2: 4-Pack at 121 %");
+    EXPECT_EQ(value(before, "Devices packed"), "1350");
+    EXPECT_EQ(value(after, "Devices packed"), "1350");
+    EXPECT_EQ(value(before, "First stop"), "Stopped - No infeed trays, after 22 min 31 s");
+    EXPECT_EQ(value(after, "First stop"), "Stopped - No infeed trays, after 18 min 37 s");
+    EXPECT_EQ(
+        series_of<QAreaSeries>(record->chart(RunRecordWindow::COMPARED)).front()->upperSeries()->count(),
+        4);  // its one stop
+    // A finished run has no forecast.
+    for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::COMPARED)))
+        if (series->name().startsWith(QLatin1String("Forecast"))) {
+            EXPECT_EQ(series->count(), 0);
+        }
+
+    // The screenshot of the README, when asked for.
+    const QString shot = qEnvironmentVariable("TOLVANE_RECORD_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        // With a refill, a stop standing a minute and the forecast ahead.
+        click("+5 Trays");
+        clock += 60;
+        run_to_stop();
+        clock += 40;
+        click("Clear Outfeed");
+        clock += 20;
+        click("+5 Trays");
+        sim.line.start();
+        for (int i = 0; i < 30; ++i) {
+            clock += 1;
+            sim.line.tick();
+        }
+        sim.tick_timer().stop();
+        record->resize(1360, 860);
+        record->refresh();
+        QTest::qWait(100);  // the legends lay out again
+        record->grab().save(shot);
+    }
+}
+
+TEST_F(RecordTest, MainWindowIsLeftAsItWas)
+{
+    const QRect geometry = window.geometry();
+    const QSize hint = window.sizeHint();
+    const QRect status = sim.status_label->geometry();
+    run_to_stop();
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    QTest::qWait(20);
+    click("Reset");
+    record->refresh();
+    record->close();
+    EXPECT_EQ(window.geometry(), geometry);
+    EXPECT_EQ(window.sizeHint(), hint);
+    EXPECT_EQ(sim.status_label->geometry(), status);
+}
+
+}  // namespace
