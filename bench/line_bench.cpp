@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 #include "forecast.h"
+#include "run_record.h"
 #include "tolvane_simulator.h"
 
 using tolvane::PackagingLine;
@@ -85,6 +86,31 @@ void BM_ForecastSlowestCounted(benchmark::State& state)
 }
 BENCHMARK(BM_ForecastSlowestCounted);
 
+// The line's own tick at 100 % (one device, no panel), as the program runs
+// it: telling a record of the run what it did, or telling nobody.
+void line_ticks(benchmark::State& state, bool recorded)
+{
+    double clock = 0;
+    PackagingLine line;
+    tolvane::RunRecord record([&clock] { return clock; });
+    record.begin(line);
+    if (recorded)
+        line.hooks.note = [&](tolvane::LineEvent event) { record.note(line, event); };
+    line.running = true;
+    for (auto _ : state) {
+        if (line.infeed_trays.empty())
+            line.reset_values();
+        line.running = true;
+        clock += 1;
+        line.tick();
+    }
+    benchmark::DoNotOptimize(record.current().ticks);
+}
+void BM_LineTickRecorded(benchmark::State& state) { line_ticks(state, true); }
+void BM_LineTickUnrecorded(benchmark::State& state) { line_ticks(state, false); }
+BENCHMARK(BM_LineTickRecorded);
+BENCHMARK(BM_LineTickUnrecorded);
+
 // A refresh that finds every text already in place, the floor under any tick.
 void BM_UpdateDisplayUnchanged(benchmark::State& state)
 {
@@ -132,5 +158,12 @@ int main(int argc, char* argv[])
     std::printf(
         "tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
         worst / 1e3, worst / one, 100 * worst / 1e9);
+    const double recorded = reporter.ns["BM_LineTickRecorded"];
+    const double unrecorded = reporter.ns["BM_LineTickUnrecorded"];
+    std::printf(
+        "tick of the line alone, recorded: %.1f ns, not recorded: %.1f ns, ratio %.2f (+%.1f ns); "
+        "with the refresh, ratio %.4f\n",
+        recorded, unrecorded, recorded / unrecorded, recorded - unrecorded,
+        (one + recorded - unrecorded) / one);
     return 0;
 }

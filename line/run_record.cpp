@@ -36,7 +36,7 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             if (last_[PALLET_CASES] < PALLET_CAPACITY && now[PALLET_CASES] >= PALLET_CAPACITY)
                 ++run_.pallets;
             last_ = now;
-            add_sample(line);
+            add_sample(now);
             if (line.stop_count != stops_seen_) {
                 stops_seen_ = line.stop_count;
                 if (run_.stops.size() < max_events_)
@@ -72,9 +72,8 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
 // One sample covers `ticks_a_sample` ticks; the newest is filled until it
 // does. When the samples reach the bound, neighbours merge and a sample
 // covers twice as many ticks from then on: O(1) a tick, amortised.
-void RunRecord::add_sample(const PackagingLine& line)
+void RunRecord::add_sample(const Levels& now)
 {
-    const Levels now = levels(line);
     std::vector<Sample>& samples = run_.samples;
     if (!samples.empty() && samples.back().last_tick - samples.back().first_tick + 1 < run_.ticks_a_sample) {
         Sample& last = samples.back();

@@ -48,12 +48,12 @@ public:
     struct Run {
         int number = 1;  // counted from 1 since the record began
         PackMode mode = PackMode::FOUR_PACK;
-        long ticks = 0;        // ticks run: seconds of line time
-        double speed_sum = 0;  // the set speed summed over the ticks, devices a minute
-        long devices = 0;      // devices packed
-        long cartons = 0;      // cartons closed
-        long cases = 0;        // cases closed
-        long pallets = 0;      // pallets filled
+        long ticks = 0;         // ticks run: seconds of line time
+        double speed_sum = 0;   // the set speed summed over the ticks, devices a minute
+        long devices = 0;       // devices packed
+        long cartons = 0;       // cartons closed
+        long cases = 0;         // cases closed
+        long pallets = 0;       // pallets filled
         Levels start_levels{};  // as the run began
         std::vector<Sample> samples;
         long ticks_a_sample = 1;  // doubles with every merge
@@ -79,7 +79,7 @@ public:
     const std::deque<Run>& finished() const { return finished_; }
 
 private:
-    void add_sample(const PackagingLine& line);
+    void add_sample(const Levels& now);
     void merge_samples();
 
     std::function<double()> clock_;

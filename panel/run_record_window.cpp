@@ -67,6 +67,37 @@ QString run_title(const RunRecord::Run& run, int base_speed)
     return title;
 }
 
+// The points a line needs to look the same at `columns` pixels across
+// [0, x_max]: within each pixel's column its first, lowest, highest and last,
+// in order. A week of samples draws as fast as a minute's.
+QList<QPointF> thin(const QList<QPointF>& points, double x_max, int columns)
+{
+    if (points.size() <= 4 * columns || !(x_max > 0))
+        return points;
+    QList<QPointF> kept;
+    kept.reserve(4 * columns + 4);
+    qsizetype first = 0;
+    while (first < points.size()) {
+        const auto column = static_cast<long>(points[first].x() / x_max * columns);
+        qsizetype low = first, high = first, last = first;
+        for (qsizetype i = first + 1;
+             i < points.size() && static_cast<long>(points[i].x() / x_max * columns) == column; ++i) {
+            last = i;
+            if (points[i].y() < points[low].y())
+                low = i;
+            if (points[i].y() > points[high].y())
+                high = i;
+        }
+        qsizetype picks[] = {first, low, high, last};
+        std::sort(std::begin(picks), std::end(picks));
+        for (qsizetype i = 0; i < 4; ++i)
+            if (i == 0 || picks[i] != picks[i - 1])
+                kept.append(points[picks[i]]);
+        first = last + 1;
+    }
+    return kept;
+}
+
 void set_cell(QTableWidget* table, int row, int column, const QString& text)
 {
     QTableWidgetItem* item = table->item(row, column);
@@ -365,6 +396,7 @@ void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::
     const RunTimeline timeline(run, now);
     const bool present = &run == &record_.current();
 
+    const int columns = std::max(200, static_cast<int>(view.chart->plotArea().width()));
     // Each sample spans its ticks: one point if its level held, otherwise its
     // least and most, in the order that continues the line from the last.
     for (std::size_t s = 0; s < SERIES; ++s) {
@@ -387,7 +419,7 @@ void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::
             points.append({from, falling ? high : low});
             points.append({to, falling ? low : high});
         }
-        view.levels[s]->replace(points);
+        view.levels[s]->replace(thin(points, view.x->max(), columns));
 
         QList<QPointF> forecast;
         forecast.reserve(static_cast<qsizetype>(ahead.size()));
@@ -397,13 +429,21 @@ void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::
         view.forecast[s]->replace(forecast);
     }
 
-    // A band a stop, from the stop to the next Start, named by its reason.
+    // A band a stop, from the stop to the next Start, named by its reason;
+    // at least a pixel wide, however short the standing. Bands of one reason
+    // less than two pixels apart show as one: a long run's plot draws a few
+    // hundred bands at most (each costs the paint dearly), not a week's stops.
+    const double pixel = view.x->max() / columns;
     std::array<QList<QPointF>, STOP_REASON_COUNT> bands;
     for (std::size_t i = 0; i < run.stops.size(); ++i) {
         const double from = timeline.stop_begins(i) / unit;
-        // At least a hair wide, however short the standing.
-        const double to = std::max(timeline.stop_ends(i) / unit, from + view.x->max() / 400);
+        const double to = std::max(timeline.stop_ends(i) / unit, from + pixel);
         QList<QPointF>& band = bands[static_cast<std::size_t>(run.stops[i].reason)];
+        if (!band.isEmpty() && from - band.back().x() < 2 * pixel) {
+            band[band.size() - 2].setX(to);
+            band.back().setX(to);
+            continue;
+        }
         band.append({{from, 0}, {from, 100}, {to, 100}, {to, 0}});
     }
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
