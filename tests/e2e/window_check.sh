@@ -5,8 +5,9 @@
 # with the mouse and "Speed +10%" from the keyboard, checks that the window
 # changed, runs the line dry with the speed shortcut, opens the run record with
 # F9 (another screenshot) and closes it with Escape, refills with "+5 Trays"
-# from the keyboard, checks the program lives, closes the window the way a window manager
-# would and expects the program to exit with status 0.
+# from the keyboard, checks the program lives, opens the run record again,
+# closes the main window the way a window manager would and expects the
+# program to exit with status 0.
 #   window_check.sh PROGRAM CLOSE_WINDOW SCREENSHOT
 set -euo pipefail
 if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
@@ -95,7 +96,10 @@ ended() {
     return 1
 }
 # One close request, as a window manager's close button sends: the program
-# must end on it.
+# must end on it, the run record open or not (here it is).
+xdotool windowfocus --sync "$id" key F9
+timeout 10 xdotool search --sync --onlyvisible --name '^Run Record - Tolvane Simulator$' >/dev/null ||
+    { echo "F9 did not open the run record again" >&2; exit 1; }
 "$close_window" "$id"
 ended 10 || { echo "program did not exit on close" >&2; exit 1; }
 echo "closed on the first close request"
