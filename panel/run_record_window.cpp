@@ -162,6 +162,7 @@ struct RunRecordWindow::RunView {
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
             band_edges[i] = new QLineSeries;
             bands[i] = new QAreaSeries(band_edges[i]);
+            band_edges[i]->setParent(bands[i]);  // an area does not own its edge
             bands[i]->setName(stop_name(STOP_REASONS[i].reason));
             add(bands[i]);
         }
