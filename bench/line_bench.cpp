@@ -160,10 +160,12 @@ int main(int argc, char* argv[])
         worst / 1e3, worst / one, 100 * worst / 1e9);
     const double recorded = reporter.ns["BM_LineTickRecorded"];
     const double unrecorded = reporter.ns["BM_LineTickUnrecorded"];
+    // The program's tick (BM_TickOneDevice) is recorded; without the record it
+    // would cost the difference less.
     std::printf(
         "tick of the line alone, recorded: %.1f ns, not recorded: %.1f ns, ratio %.2f (+%.1f ns); "
-        "with the refresh, ratio %.4f\n",
-        recorded, unrecorded, recorded / unrecorded, recorded - unrecorded,
-        (one + recorded - unrecorded) / one);
+        "the program's tick with its refresh: %.3f us recorded, ratio %.4f to unrecorded\n",
+        recorded, unrecorded, recorded / unrecorded, recorded - unrecorded, one / 1e3,
+        one / (one - (recorded - unrecorded)));
     return 0;
 }
