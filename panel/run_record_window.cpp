@@ -19,7 +19,9 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
 #include <QValueAxis>
+#include "widgets.h"
 
 using namespace tolvane;
 
@@ -213,6 +215,7 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
       supply_forecast_(std::move(supply_forecast))
 {
     setWindowTitle(QStringLiteral("Run Record - Tolvane Simulator"));
+    setObjectName(QLatin1String(RUN_RECORD_NAME));  // a window, to screen readers
     // This run on the left, the one to compare with on the right; their
     // plots and tables level with each other.
     auto* sides = new QGridLayout(this);

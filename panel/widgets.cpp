@@ -166,6 +166,8 @@ QAccessibleInterface* role_by_name(const QString&, QObject* object)
         return new DescribedOnDemand(widget, QAccessible::StatusBar);
     if (name == QLatin1String(STOP_NOTICE_NAME))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (name == QLatin1String(RUN_RECORD_NAME))  // a plain widget, shown as a window of its own
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (describers().contains(widget) && qobject_cast<QGroupBox*>(widget))
         return new DescribedOnDemand(widget, QAccessible::Grouping);
     return nullptr;

@@ -65,8 +65,9 @@ double contrast_ratio(const QColor& a, const QColor& b);
 // darker on a light one.
 QColor warning_colour(const QColor& background);
 
-// Gives the status line the role of the window's status bar, and the stop
-// notice the role of a notification, for screen readers. Installed once.
+// Gives the status line the role of the window's status bar, the stop notice
+// the role of a notification, and the run record the role of a window, for
+// screen readers. Installed once.
 void install_accessible_roles();
 
 // Gives `widget` an accessible description worked out when a screen reader
@@ -77,3 +78,4 @@ void describe_on_demand(QWidget* widget, std::function<QString()> describe);
 // Object names the accessible roles above are given by.
 inline constexpr const char* STATUS_LINE_NAME = "status_label";
 inline constexpr const char* STOP_NOTICE_NAME = "stop_notice";
+inline constexpr const char* RUN_RECORD_NAME = "run_record";

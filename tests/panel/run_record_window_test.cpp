@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
@@ -87,6 +88,8 @@ TEST_F(RecordTest, F9OpensItAndEscapeClosesIt)
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->isVisible());
     EXPECT_TRUE(record->isWindow());
+    // Screen readers find a window (a plain widget would be a mere filler).
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(record)->role(), QAccessible::Window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(record));
     QTest::keyClick(record, Qt::Key_Escape);
     EXPECT_FALSE(record->isVisible());
