@@ -148,12 +148,17 @@ RunTimeline::RunTimeline(const RunRecord::Run& run, double now) : run_(run)
     now_ = static_cast<double>(run.ticks) * UPDATE_MS / 1000.0 + sum;
 }
 
+std::size_t RunTimeline::stops_through(long tick) const
+{
+    const auto after = std::upper_bound(run_.stops.begin(), run_.stops.end(), tick,
+                                        [](long t, const RunRecord::Stop& stop) { return t < stop.tick; });
+    return static_cast<std::size_t>(after - run_.stops.begin());
+}
+
 double RunTimeline::at_tick(long tick) const
 {
     // The stops at or before the tick: the standing after them comes first.
-    const auto after = std::upper_bound(run_.stops.begin(), run_.stops.end(), tick,
-                                        [](long t, const RunRecord::Stop& stop) { return t < stop.tick; });
-    const auto stops = static_cast<std::size_t>(after - run_.stops.begin());
+    const std::size_t stops = stops_through(tick);
     const double ran = static_cast<double>(tick) * UPDATE_MS / 1000.0;
     // A stop's standing comes after its own tick.
     double standing = stood_before_[stops];
@@ -173,9 +178,7 @@ double RunTimeline::at_action(const RunRecord::Action& action) const
 {
     // Within the standing of the stop of the same tick, if there is one, at
     // its wall time; otherwise after all standing so far.
-    const auto after = std::upper_bound(run_.stops.begin(), run_.stops.end(), action.tick,
-                                        [](long t, const RunRecord::Stop& stop) { return t < stop.tick; });
-    const auto stops = static_cast<std::size_t>(after - run_.stops.begin());
+    const std::size_t stops = stops_through(action.tick);
     if (stops > 0 && run_.stops[stops - 1].tick == action.tick) {
         const std::size_t i = stops - 1;
         return stop_begins(i) + std::clamp(action.wall - run_.stops[i].wall, 0.0, stood_[i]);

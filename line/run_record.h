@@ -130,6 +130,9 @@ public:
     double now() const { return now_; }
 
 private:
+    // How many stops came at or before the tick.
+    std::size_t stops_through(long tick) const;
+
     const RunRecord::Run& run_;
     std::vector<double> stood_before_;  // standing before each stop, and after the last
     std::vector<double> stood_;         // each stop's

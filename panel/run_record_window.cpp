@@ -27,11 +27,6 @@ using namespace tolvane;
 
 namespace {
 
-QString qstr(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString duration(double seconds) { return QString::fromStdString(format_duration(seconds)); }
 
 // The series whose supply or buffer each stop reason names.
@@ -183,8 +178,11 @@ struct RunRecordWindow::RunView {
         actions->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
         actions->setMarkerSize(9);
         add(actions);
+        // The legend names the levels, and the bands and actions a run has.
         for (QAbstractSeries* series : chart->series())
             show_in_legend(chart, series, false);
+        for (QLineSeries* series : levels)
+            show_in_legend(chart, series, true);
 
         view = new QChartView(chart);
         view->setRenderHint(QPainter::Antialiasing);
@@ -460,8 +458,6 @@ void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::
         actions.append({timeline.at_action(action) / unit, 100});
     view.actions->replace(actions);
     show_in_legend(view.chart, view.actions, !actions.isEmpty());
-    for (std::size_t s = 0; s < SERIES; ++s)
-        show_in_legend(view.chart, view.levels[s], true);
 
     // The figures.
     const RunFigures f = figures(run, now);

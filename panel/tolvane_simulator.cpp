@@ -41,11 +41,6 @@ QString fixed0(double value)
     return QString::fromStdString(text);
 }
 
-QString qstr(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A bar takes a new value without painting it at once, as
 // QProgressBar::setValue would (inside the tick): the change only asks for a
 // paint, which the event loop does after the tick with everything else that

@@ -5,11 +5,18 @@
 // widgets do not do.
 
 #include <functional>
+#include <string_view>
 
 #include <QColor>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+
+// The line's own texts ("Stopped - No cartons", "4-Pack") as Qt strings.
+inline QString qstr(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A label whose text may grow without bound (the speed at a huge factor): it
 // asks for no more than `cap` pixels and elides the middle of what does not

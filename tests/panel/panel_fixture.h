@@ -37,8 +37,9 @@ protected:
 
     static std::string text(const QLabel* label) { return label->text().toStdString(); }
 
+    double clock = 0;  // the run record's, moved by hand
     QMainWindow window;
-    TolvaneSimulator sim{window};
+    TolvaneSimulator sim{window, [this] { return clock; }};
 };
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }

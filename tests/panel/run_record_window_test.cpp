@@ -21,11 +21,8 @@ namespace {
 
 using tolvane::StopReason;
 
-// A shown window whose record runs on a clock the test moves by hand.
-class RecordTest : public ::testing::Test {
+class RecordTest : public PanelTest {
 protected:
-    RecordTest() { window.show(); }
-
     // Runs ticks a second apart until the line stops; the timer never fires.
     void run_to_stop()
     {
@@ -59,13 +56,6 @@ protected:
         return {};
     }
 
-    void click(const char* text)
-    {
-        for (QPushButton* b : window.findChildren<QPushButton*>())
-            if (b->text() == QLatin1String(text))
-                QTest::mouseClick(b, Qt::LeftButton);
-    }
-
     template <typename Series>
     static QList<Series*> series_of(const QChart* chart)
     {
@@ -75,10 +65,6 @@ protected:
                 found.append(s);
         return found;
     }
-
-    double clock = 0;
-    QMainWindow window;
-    TolvaneSimulator sim{window, [this] { return clock; }};
 };
 
 TEST_F(RecordTest, F9OpensItAndEscapeClosesIt)
