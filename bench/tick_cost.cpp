@@ -55,6 +55,8 @@ int main(int argc, char* argv[])
         QTest::qWait(20);
         for (int up = 0; up < 100; ++up)
             sim.line.speed_factor *= 1.1;  // a hundred presses, without a refresh each
+        sim.update_display();              // but the last one's
+        QTest::qWait(20);
         sim.line.running = true;
         const auto t0 = Clock::now();
         sim.line.tick();
