@@ -37,6 +37,15 @@ protected:
 
     static std::string text(const QLabel* label) { return label->text().toStdString(); }
 
+    // Lets the queued work (a layout, the window widening after it) run to
+    // its end however busy the machine is: each round delivers what the
+    // round before it posted.
+    static void settle()
+    {
+        for (int round = 0; round < 5; ++round)
+            QCoreApplication::processEvents();
+    }
+
     double clock = 0;  // the run record's, moved by hand
     QMainWindow window;
     TolvaneSimulator sim{window, [this] { return clock; }};

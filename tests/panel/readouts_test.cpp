@@ -111,11 +111,11 @@ TEST_F(Readouts, HugeSpeedIsExactAndDoesNotWidenTheWindowWithoutBound)
     EXPECT_GT(expected.size(), 70u);
     EXPECT_EQ(sim.speed_label->toolTip().toStdString(), expected);
     // Twice the digits take no more room.
-    QTest::qWait(50);
+    settle();
     const int width = window.width();
     for (int i = 0; i < 750; ++i)
         click("Speed +10%");
-    QTest::qWait(50);
+    settle();
     EXPECT_EQ(window.width(), width);
     EXPECT_LE(sim.speed_label->sizeHint().width(), window.width());
 }
