@@ -38,7 +38,7 @@ echo "== micro-benchmarks of the line and the refresh (Google Benchmark, offscre
 QT_QPA_PLATFORM=offscreen "$b/line_bench" --benchmark_min_time=0.5 --benchmark_color=false 2>&1 |
     grep -E '^(device step|tick|forecast)'
 
-read -r tick_median tick_max drain_median drain_max < <("$b/tick_cost" 200)
+read -r tick_median tick_max drain_median drain_max refresh_median drain_refresh_median < <("$b/tick_cost" 200)
 before_program=$b/before-record/panel/tolvane-simulator
 [ -x "$before_program" ] || before_program=$b/one_label_window  # (said above)
 read -r -a startup < <("$b/startup_probe" 7 "$program" "$b/bare_window" "$b/one_label_window" "$before_program" |
@@ -56,6 +56,8 @@ echo "== on the X display (Xvfb 1920x1200, session bus), $seconds s of running"
 printf '%-52s %14s %24s %7s\n' "what" "the program" "baseline" "ratio"
 printf '%-52s %11s ms %24s %7s\n' "tick handler at 100 % (median; max $tick_max ms)" "$tick_median" "" ""
 printf '%-52s %11s ms %24s %7s\n' "tick draining 1350 devices (median; max $drain_max ms)" "$drain_median" "" ""
+printf '%-52s %11s ms %24s %7s\n' "  the refresh after a tick, on the event loop (median)" "$refresh_median" "" ""
+printf '%-52s %11s ms %24s %7s\n' "  the refresh after the draining tick (median)" "$drain_refresh_median" "" ""
 printf '%-52s %11s ms %21s ms %7s\n' "tick interval on screen: mean lateness ($n_p / $n_b)" "$late_p" \
     "one label $late_b" "$(ratio "$late_p" "$late_b")"
 printf '%-52s %11s ms %21s ms %7s\n' "tick interval on screen: max |deviation| from 1000" "$max_p" "one label $max_b" \

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tick handler's own time with the window shown on the X display, as the
-// user runs it: an ordinary tick at 100 % (one device and a refresh), and a
-// tick that drains the whole infeed. Between ticks the event loop runs, so
-// whatever painting the tick left for later is done outside the measure.
+// user runs it: an ordinary tick at 100 % (one device), and a tick that
+// drains the whole infeed; each from the timer's call to the next tick
+// scheduled. Then, apart, the refresh of the panel that follows each on the
+// event loop. Between ticks the event loop runs, so the painting left for
+// later is done outside the measure.
 //   tick_cost [TICKS]   (default 200)
+// prints: tick median, max; draining tick median, max; refresh median after
+// an ordinary tick, after a draining one (ms)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -41,13 +45,20 @@ int main(int argc, char* argv[])
         return 1;
     QTest::qWait(300);
 
-    std::vector<double> ordinary, draining;
+    std::vector<double> ordinary, draining, ordinary_refresh, draining_refresh;
+    // The timer's tick, then the refresh it left on the event loop (and only that).
+    auto tick = [&](std::vector<double>& handler, std::vector<double>& refresh) {
+        const auto t0 = Clock::now();
+        sim.timer_tick();
+        const auto t1 = Clock::now();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        handler.push_back(ms(t1 - t0));
+        refresh.push_back(ms(Clock::now() - t1));
+    };
     sim.line.start();
     for (int i = 0; i < ticks; ++i) {
         sim.tick_timer().stop();  // fired now instead of in a second
-        const auto t0 = Clock::now();
-        sim.line.tick();
-        ordinary.push_back(ms(Clock::now() - t0));
+        tick(ordinary, ordinary_refresh);
         QTest::qWait(20);  // paint
     }
     for (int i = 0; i < ticks / 10; ++i) {
@@ -58,13 +69,12 @@ int main(int argc, char* argv[])
         sim.update_display();              // but the last one's
         QTest::qWait(20);
         sim.line.running = true;
-        const auto t0 = Clock::now();
-        sim.line.tick();
-        draining.push_back(ms(Clock::now() - t0));
+        tick(draining, draining_refresh);
         QTest::qWait(20);
     }
-    std::printf("%.4f %.4f %.4f %.4f\n", median(ordinary),
+    std::printf("%.4f %.4f %.4f %.4f %.4f %.4f\n", median(ordinary),
                 *std::max_element(ordinary.begin(), ordinary.end()), median(draining),
-                *std::max_element(draining.begin(), draining.end()));
+                *std::max_element(draining.begin(), draining.end()), median(ordinary_refresh),
+                median(draining_refresh));
     return 0;
 }

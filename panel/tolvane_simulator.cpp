@@ -184,10 +184,15 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     // The coarse default may fire up to 5 % early; a tick is one second of line time.
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { line.tick(); });
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { timer_tick(); });
     line.hooks.schedule_tick = [this](int ms) { timer_.start(ms); };
     line.hooks.cancel_tick = [this] { timer_.stop(); };
-    line.hooks.update_display = [this] { update_display(); };
+    line.hooks.update_display = [this] {
+        if (in_timer_tick_)
+            refresh_soon();
+        else
+            update_display();
+    };
     // The record takes what the line does; it draws nothing.
     record_.begin(line);
     line.hooks.note = [this](LineEvent event) { record_.note(line, event); };
@@ -203,6 +208,31 @@ TolvaneSimulator::~TolvaneSimulator()
 {
     root.removeEventFilter(window_events_.get());
     delete record_window_;  // it reads the line and the record
+}
+
+void TolvaneSimulator::timer_tick()
+{
+    in_timer_tick_ = true;
+    line.tick();
+    in_timer_tick_ = false;
+}
+
+// Refreshes the panel once the event loop has the hand again: after the
+// tick that asked for it has scheduled its successor, before anything is
+// painted. A user's action refreshes at once, and the refresh here then finds
+// nothing new to show.
+void TolvaneSimulator::refresh_soon()
+{
+    if (refresh_pending_)
+        return;
+    refresh_pending_ = true;
+    QMetaObject::invokeMethod(
+        window_events_.get(),
+        [this] {
+            refresh_pending_ = false;
+            update_display();
+        },
+        Qt::QueuedConnection);
 }
 
 void TolvaneSimulator::open_record()
@@ -341,6 +371,7 @@ void TolvaneSimulator::build_ui()
          QStringLiteral("Replace Full Pallet"), &PackagingLine::replace_pallet, PALLET_FULL},
     };
     std::size_t index = 0;
+    auto* backdrops = new FlatBackdrops(&root);
     for (const Box& box : boxes) {
         box.frame = new QGroupBox;
         if (box.stops) {
@@ -375,6 +406,7 @@ void TolvaneSimulator::build_ui()
                 pallet_button = button;
         }
         rows->addWidget(box.frame);
+        backdrops->add(box.frame, {box.bar, box.label});
     }
     scroll_->setWidget(content);
 
@@ -506,8 +538,9 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 {
     const Forecast f = forecast(line);
     const bool running = line.running;
-    // Tick 0 is the pending tick, or the one Start would run at once. A tick
-    // refreshes just before it schedules its successor a full interval ahead.
+    // Tick 0 is the pending tick, or the one Start would run at once. Inside
+    // a tick, before its successor is scheduled, that one is a full interval
+    // ahead.
     double first = 0;
     if (running)
         first = (timer_.isActive() ? std::max(0, timer_.remainingTime()) : UPDATE_MS) / 1000.0;

@@ -69,6 +69,10 @@ public:
 
     // The one-shot timer behind the line's tick chain.
     QTimer& tick_timer() { return timer_; }
+    // What the timer runs: the line's tick, whose refresh of the panel waits
+    // until the next tick is scheduled (it follows on the event loop, before
+    // the paint), so that neither refreshing nor painting delays the line.
+    void timer_tick();
     // The box marked as having stopped the line, if any.
     QGroupBox* marked_frame() const;
     // Shows the forecast of the stop as the status line's tooltip, and says
@@ -94,6 +98,7 @@ private:
     void show_stop_mark();
     void announce_stop();
     void announce(const QString& text);
+    void refresh_soon();
     void fit_to_screen(bool opening);
     void follow_screen();
 
@@ -111,6 +116,8 @@ private:
     // Shown to have screen readers say something: a stop, or the forecast.
     QWidget* stop_notice_ = nullptr;
     unsigned long announced_stops_ = 0;
+    bool in_timer_tick_ = false;
+    bool refresh_pending_ = false;
     // The box of each supply or buffer that can stop the line, by stop reason.
     std::array<QGroupBox*, tolvane::STOP_REASON_COUNT> reason_frames_{};
     // Each bar with what it measures, for its accessible name.

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -89,6 +91,116 @@ void FittingScrollArea::widen_window()
                      (handle ? handle->frameMargins().left() + handle->frameMargins().right() : 0);
     if (top->width() < needed && top->width() < room)
         top->resize(std::min(needed, room), top->height());
+}
+
+FlatBackdrops::FlatBackdrops(QWidget* window) : QObject(window), window_(window)
+{
+    window_->installEventFilter(this);
+}
+
+void FlatBackdrops::add(QGroupBox* box, std::initializer_list<QWidget*> widgets)
+{
+    Box& added = boxes_.emplace_back(Box{box, {}, true});
+    box->installEventFilter(this);
+    for (QWidget* widget : widgets) {
+        added.widgets.push_back({widget, std::nullopt});
+        widget->installEventFilter(this);
+    }
+}
+
+std::optional<QRgb> FlatBackdrops::colour(const QWidget* widget) const
+{
+    for (const Box& box : boxes_)
+        for (const Backed& backed : box.widgets)
+            if (backed.widget == widget)
+                return backed.colour;
+    return std::nullopt;
+}
+
+bool FlatBackdrops::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == window_) {
+        // The last moment before the window paints what changed.
+        if (type == QEvent::UpdateRequest)
+            for (Box& box : boxes_)
+                if (box.stale)
+                    refit(box);
+        return false;
+    }
+    for (Box& box : boxes_) {
+        const bool is_box = watched == box.box;
+        const auto backed = std::find_if(box.widgets.begin(), box.widgets.end(),
+                                         [watched](const Backed& b) { return b.widget == watched; });
+        if (!is_box && backed == box.widgets.end())
+            continue;
+        if (type == QEvent::Paint && !is_box && backed->colour) {
+            QPainter painter(backed->widget);
+            painter.fillRect(backed->widget->rect(), QColor::fromRgb(*backed->colour));
+        }
+        switch (type) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::PaletteChange:
+            case QEvent::StyleChange:
+            case QEvent::FontChange:
+            case QEvent::EnabledChange:
+            case QEvent::ScreenChangeInternal:
+                make_stale(box);
+                break;
+            default:
+                break;
+        }
+        break;
+    }
+    return false;
+}
+
+// See-through until worked out again: always right, if dearer.
+void FlatBackdrops::make_stale(Box& box)
+{
+    box.stale = true;
+    for (Backed& backed : box.widgets) {
+        backed.colour.reset();
+        backed.widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+}
+
+// Paints the box alone, over the window's background, as the screen has it
+// behind its children, and takes the colour under each widget where that is
+// one flat colour, up to a device pixel beyond the widget's edges.
+void FlatBackdrops::refit(Box& box)
+{
+    box.stale = false;
+    if (!box.box->isVisible() || box.box->size().isEmpty())
+        return;
+    const qreal ratio = box.box->devicePixelRatioF();
+    QImage interior(box.box->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    interior.setDevicePixelRatio(ratio);
+    interior.fill(Qt::transparent);
+    box.box->render(&interior, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    for (Backed& backed : box.widgets) {
+        const QRect area = QRectF(QRectF(backed.widget->geometry()).topLeft() * ratio,
+                                  QRectF(backed.widget->geometry()).size() * ratio)
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1);
+        std::optional<QRgb> flat;
+        if (interior.rect().contains(area)) {
+            flat = reinterpret_cast<const QRgb*>(interior.constScanLine(area.top()))[area.left()];
+            for (int y = area.top(); y <= area.bottom() && flat; ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(interior.constScanLine(y));
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (line[x] != *flat) {
+                        flat.reset();
+                        break;
+                    }
+            }
+            if (flat && qAlpha(*flat) != 255)
+                flat.reset();
+        }
+        backed.colour = flat;
+        backed.widget->setAttribute(Qt::WA_OpaquePaintEvent, flat.has_value());
+    }
 }
 
 namespace {

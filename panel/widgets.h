@@ -5,7 +5,9 @@
 // widgets do not do.
 
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QLabel>
@@ -63,6 +65,45 @@ protected:
 
 private:
     void widen_window();
+};
+
+class QGroupBox;
+
+// A readout or bar that changes every second lies on its group box, which
+// paints the interior behind it together with the box's frame and title; so
+// a see-through readout's change repaints the box behind it too, and that
+// costs more than the readout itself. Where the box's interior behind such a
+// widget is one flat colour, the widget here paints that colour first and
+// counts as opaque, and the box is left alone: pixel for pixel the same
+// picture. Where the interior is not flat (a style's gradient or texture),
+// the widget stays see-through. Worked out again, before the next paint,
+// whenever the box or the widget changes size, place, style, palette, font
+// or screen; until then the widget is see-through.
+class FlatBackdrops : public QObject {
+public:
+    // `window` is the top-level widget the boxes are shown in.
+    explicit FlatBackdrops(QWidget* window);
+    void add(QGroupBox* box, std::initializer_list<QWidget*> widgets);
+    // The colour `widget` paints behind itself, if it is opaque.
+    std::optional<QRgb> colour(const QWidget* widget) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Backed {
+        QWidget* widget;
+        std::optional<QRgb> colour;
+    };
+    struct Box {
+        QGroupBox* box;
+        std::vector<Backed> widgets;
+        bool stale = true;
+    };
+    void make_stale(Box& box);
+    void refit(Box& box);
+    QWidget* window_;
+    std::vector<Box> boxes_;
 };
 
 // WCAG 2 contrast ratio of two colours, from 1 to 21.

@@ -128,6 +128,7 @@ TEST_F(Controls, LineRunsFromTheRealTimer)
     click("Start");
     EXPECT_EQ(sim.line.total_infeed_devices(), 1349);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sim.line.total_infeed_devices() <= 1347; }, 5000));
+    settle();  // the refresh that follows the tick
     EXPECT_EQ(text(sim.status_label), "Status: Running");
     EXPECT_EQ(text(sim.current_carton_label), "3 / 4 devices");
     click("Pause");

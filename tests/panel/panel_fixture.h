@@ -14,6 +14,15 @@
 
 // A shown window with its simulator, and ways to reach its controls the way a
 // user does: by their text.
+// Lets the queued work (a refresh after a tick, a layout, the window widening
+// after it, the paint) run to its end however busy the machine is: each
+// round delivers what the round before it posted.
+inline void settle()
+{
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+}
+
 class PanelTest : public ::testing::Test {
 protected:
     PanelTest() { window.show(); }
@@ -36,15 +45,6 @@ protected:
     }
 
     static std::string text(const QLabel* label) { return label->text().toStdString(); }
-
-    // Lets the queued work (a layout, the window widening after it) run to
-    // its end however busy the machine is: each round delivers what the
-    // round before it posted.
-    static void settle()
-    {
-        for (int round = 0; round < 5; ++round)
-            QCoreApplication::processEvents();
-    }
 
     double clock = 0;  // the run record's, moved by hand
     QMainWindow window;

@@ -145,6 +145,23 @@ struct PaintCounter : QObject {
     }
 };
 
+// A tick from the timer schedules the next one before the readouts follow
+// it, so their refresh does not delay the line either; they follow as soon
+// as the event loop has the hand again.
+TEST_F(Readouts, TimerTickSchedulesTheNextTickBeforeTheRefresh)
+{
+    click("Start");
+    const std::string before = text(sim.infeed_label);
+    sim.tick_timer().stop();
+    sim.timer_tick();
+    EXPECT_TRUE(sim.tick_timer().isActive());
+    EXPECT_EQ(sim.line.total_infeed_devices(), 1348);
+    EXPECT_EQ(text(sim.infeed_label), before);
+    settle();
+    EXPECT_EQ(text(sim.infeed_label), "50 trays, 1348 devices remaining\nCurrent tray: 25 / 27 devices");
+    EXPECT_EQ(sim.infeed_bar->value(), 1348);
+}
+
 TEST_F(Readouts, TickLeavesPaintingToTheEventLoop)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
