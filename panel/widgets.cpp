@@ -139,6 +139,7 @@ bool FlatBackdrops::eventFilter(QObject* watched, QEvent* event)
             painter.fillRect(backed->widget->rect(), QColor::fromRgb(*backed->colour));
         }
         switch (type) {
+            case QEvent::Show:
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::PaletteChange:
@@ -166,24 +167,33 @@ void FlatBackdrops::make_stale(Box& box)
     }
 }
 
-// Paints the box alone, over the window's background, as the screen has it
-// behind its children, and takes the colour under each widget where that is
-// one flat colour, up to a device pixel beyond the widget's edges.
+// Paints the box alone where the widgets lie, over the window's background,
+// as the screen has it behind them, and takes the colour under each widget
+// where that is one flat colour, up to a device pixel beyond its edges.
 void FlatBackdrops::refit(Box& box)
 {
     box.stale = false;
     if (!box.box->isVisible() || box.box->size().isEmpty())
         return;
     const qreal ratio = box.box->devicePixelRatioF();
-    QImage interior(box.box->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    auto device_area = [ratio](const QRect& logical) {
+        return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+            .toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
+    };
+    QRegion behind;
+    for (const Backed& backed : box.widgets)
+        behind += backed.widget->geometry().adjusted(-2, -2, 2, 2);
+    behind &= box.box->rect();
+    const QRect bounds = behind.boundingRect();
+    QImage interior(bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     interior.setDevicePixelRatio(ratio);
     interior.fill(Qt::transparent);
-    box.box->render(&interior, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // The top left of what is rendered lands on the top left of the image.
+    box.box->render(&interior, QPoint(), behind, QWidget::DrawWindowBackground);
+    const QPoint origin = device_area(bounds).topLeft() + QPoint(1, 1);
     for (Backed& backed : box.widgets) {
-        const QRect area = QRectF(QRectF(backed.widget->geometry()).topLeft() * ratio,
-                                  QRectF(backed.widget->geometry()).size() * ratio)
-                               .toAlignedRect()
-                               .adjusted(-1, -1, 1, 1);
+        const QRect area = device_area(backed.widget->geometry()).translated(-origin);
         std::optional<QRgb> flat;
         if (interior.rect().contains(area)) {
             flat = reinterpret_cast<const QRgb*>(interior.constScanLine(area.top()))[area.left()];
