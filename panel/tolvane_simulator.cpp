@@ -41,37 +41,12 @@ QString fixed0(double value)
     return QString::fromStdString(text);
 }
 
-// A bar takes a new value without painting it at once, as
-// QProgressBar::setValue would (inside the tick): the change only asks for a
-// paint, which the event loop does after the tick with everything else that
-// changed; and only of the strip where the filled part grew or shrank, and
-// only when it moved by a pixel or more (at 100 % the infeed's edge moves
-// half a pixel a tick). Painting bars is most of what the window costs.
-void set_value(QProgressBar* bar, int value)
-{
-    const int old = bar->value();
-    if (old == value)
-        return;
-    bar->setAttribute(Qt::WA_UpdatesDisabled, true);  // keeps setValue from painting
-    bar->setValue(value);
-    bar->setAttribute(Qt::WA_UpdatesDisabled, false);
-    const qint64 span = bar->maximum() - bar->minimum();
-    const int width = bar->width();
-    auto edge = [&](int v) {
-        return span > 0 ? static_cast<int>((v - bar->minimum()) * static_cast<qint64>(width) / span) : 0;
-    };
-    const int from = edge(old);
-    const int to = edge(value);
-    if (from != to)  // with a margin for the rounded end and its border
-        bar->update(QRect(std::min(from, to) - 4, 0, std::abs(to - from) + 8, bar->height()));
-}
-
 // A value past the maximum (a waiting case holding more cartons than the
 // ratio) shows as a full bar.
 void set_bar(QProgressBar* bar, int value, int maximum)
 {
     bar->setMaximum(maximum);
-    set_value(bar, std::min(value, maximum));
+    set_bar_value(bar, std::min(value, maximum));
 }
 
 // `context` dies with the line.
@@ -388,7 +363,7 @@ void TolvaneSimulator::build_ui()
         auto* inner = new QVBoxLayout(box.frame);
         inner->setContentsMargins(5, 5, 5, 5);
         inner->setSpacing(5);
-        box.bar = new QProgressBar;
+        box.bar = new CachedBar(*backdrops);
         box.bar->setTextVisible(false);
         bars_[index++] = {box.bar, QString::fromLatin1(box.measures)};
         if (box.maximum > 0)
@@ -453,7 +428,7 @@ void TolvaneSimulator::update_display()
                                    .arg(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
 
     const int devices = line.total_infeed_devices();
-    set_value(infeed_bar, devices);
+    set_bar_value(infeed_bar, devices);
     const QString first_tray_text =
         line.infeed_trays.empty()
             ? QStringLiteral("Current tray: none")
@@ -463,14 +438,14 @@ void TolvaneSimulator::update_display()
                               .arg(devices)
                               .arg(first_tray_text));
 
-    set_value(outfeed_bar, line.outfeed_trays);
+    set_bar_value(outfeed_bar, line.outfeed_trays);
     outfeed_label->setText(
         QStringLiteral("%1 / %2 empty trays").arg(line.outfeed_trays).arg(MAX_OUTFEED_TRAYS));
-    set_value(carton_bar, line.cartons);
+    set_bar_value(carton_bar, line.cartons);
     carton_label->setText(QStringLiteral("%1 / %2 cartons").arg(line.cartons).arg(START_CARTONS));
-    set_value(ifu_bar, line.ifus);
+    set_bar_value(ifu_bar, line.ifus);
     ifu_label->setText(QStringLiteral("%1 / %2 IFUs").arg(line.ifus).arg(START_IFUS));
-    set_value(case_supply_bar, line.cases);
+    set_bar_value(case_supply_bar, line.cases);
     case_supply_label->setText(QStringLiteral("%1 / %2 cases available").arg(line.cases).arg(START_CASES));
 
     const int per_carton = line.devices_per_carton();
@@ -482,7 +457,7 @@ void TolvaneSimulator::update_display()
     current_case_label->setText(
         QStringLiteral("%1 / %2 cartons").arg(line.current_case_cartons).arg(per_case));
 
-    set_value(pallet_bar, line.pallet_cases);
+    set_bar_value(pallet_bar, line.pallet_cases);
     pallet_label->setText(QStringLiteral("%1 / %2 cases").arg(line.pallet_cases).arg(PALLET_CAPACITY));
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
