@@ -269,7 +269,8 @@ void BarPicture::draw(QPainter& painter, const QRect& clip) const
     painter.setClipRect(clip);
     // At device pixel x.
     auto put = [&](int x, const QImage& part) {
-        part.isNull() ? void() : painter.drawImage(QPointF(x / ratio_, 0), part);
+        if (!part.isNull())
+            painter.drawImage(QPointF(x / ratio_, 0), part);
     };
     put(0, left_);
     if (!strip_.isNull()) {
@@ -394,32 +395,29 @@ void CachedBar::rebuild(const Key& key)
     // Pictures stand for the screen only on whole device pixels.
     const qreal ratio = key.ratio;
     const QPointF at = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
-    const int span = maximum() - minimum();
-    if (at != QPointF(at.toPoint()) || span < 2)
+    if (at != QPointF(at.toPoint()) || maximum() - minimum() < 2)
         return;
-    full_ = BarPicture(render(maximum()));
+    const int span = maximum() - minimum();
+    const int half = minimum() + span / 2;
+    // The style's own painting at each value checked, the pictures' sources first.
+    std::vector<std::pair<int, QImage>> painted;
+    for (int value : {maximum(), maximum() - 1, minimum(), half, minimum() + 1, minimum() + span / 4,
+                      minimum() + 2 * span / 3})
+        painted.emplace_back(value, render(value));
+    full_ = BarPicture(painted[0].second);
     // Nearly full: a full bar is a shape of its own in some styles.
-    filled_ = BarPicture(render(maximum() - 1));
-    empty_ = BarPicture(render(minimum()));
-    const int checked[] = {minimum(),
-                           minimum() + 1,
-                           minimum() + span / 4,
-                           minimum() + span / 3,
-                           minimum() + span / 2,
-                           minimum() + 2 * span / 3,
-                           maximum() - 1,
-                           maximum()};
-    auto matches = [&] {
-        return std::all_of(std::begin(checked), std::end(checked),
-                           [this](int value) { return compose(value) == render(value); });
-    };
+    filled_ = BarPicture(painted[1].second);
+    empty_ = BarPicture(painted[2].second);
     // The end of the fill, taken from the bar half full.
-    const int middle = fill_end(this, minimum() + span / 2);
-    end_ =
-        render(minimum() + span / 2)
-            .copy(QRectF((middle - LIVE_MARGIN) * ratio, 0, (2 * LIVE_MARGIN + 1) * ratio, height() * ratio)
-                      .toAlignedRect());
+    const int middle = fill_end(this, half);
+    end_ = painted[3].second.copy(
+        QRectF((middle - LIVE_MARGIN) * ratio, 0, (2 * LIVE_MARGIN + 1) * ratio, height() * ratio)
+            .toAlignedRect());
     end_.setDevicePixelRatio(ratio);
+    auto matches = [&] {
+        return std::all_of(painted.begin(), painted.end(),
+                           [this](const auto& p) { return compose(p.first) == p.second; });
+    };
     if (!matches()) {
         end_ = {};  // it looks different along the bar
         if (!matches()) {
