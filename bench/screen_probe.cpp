@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -26,18 +27,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The time the program's threads have run, to the nanosecond, from the
+// scheduler's own accounts (the utime and stime of /proc/PID/stat are counted
+// in 10 ms clock ticks, and sampled: too coarse for a program that wakes once
+// a second for a millisecond or two).
 double cpu_ms(pid_t pid)
 {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    std::size_t at = line.rfind(')') + 2;
-    std::vector<std::string> fields;
-    for (std::size_t end; (end = line.find(' ', at)) != std::string::npos; at = end + 1)
-        fields.push_back(line.substr(at, end - at));
-    const double ticks = std::stod(fields[11]) + std::stod(fields[12]);
-    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    double ns = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double run = 0;
+        if (schedstat >> run)
+            ns += run;
+    }
+    return ns / 1e6;
 }
 
 }  // namespace

@@ -373,15 +373,19 @@ void CachedBar::paint_from_pictures(QPainter& painter, int value) const
     }
     // Painted apart: the style sets clips of its own, which would undo one
     // set here, and its shape is drawn only as far as the picture reaches.
+    // Kept from one paint to the next, with the paint engine an image makes
+    // when first painted on.
     const qreal ratio = devicePixelRatioF();
-    QImage around(live.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    around.setDevicePixelRatio(ratio);
-    around.fill(QColor::fromRgb(key_->backdrop));
-    QPainter live_painter(&around);
+    if (around_.size() != live.size() * ratio || around_.devicePixelRatio() != ratio) {
+        around_ = QImage(live.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        around_.setDevicePixelRatio(ratio);
+    }
+    around_.fill(QColor::fromRgb(key_->backdrop));
+    QPainter live_painter(&around_);
     live_painter.translate(-live.left(), 0);
     paint_live(live_painter, value);
     live_painter.end();
-    painter.drawImage(live.topLeft(), around);
+    painter.drawImage(live.topLeft(), around_);
 }
 
 void CachedBar::rebuild(const Key& key)

@@ -186,6 +186,7 @@ private:
     BarPicture empty_;
     // The end of the fill and what lies around it, away from the bar's ends.
     QImage end_;
+    mutable QImage around_;  // where the style paints the end of the fill
 };
 
 // WCAG 2 contrast ratio of two colours, from 1 to 21.
