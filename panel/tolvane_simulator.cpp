@@ -363,7 +363,7 @@ void TolvaneSimulator::build_ui()
         auto* inner = new QVBoxLayout(box.frame);
         inner->setContentsMargins(5, 5, 5, 5);
         inner->setSpacing(5);
-        box.bar = new QProgressBar;
+        box.bar = new CachedBar(*backdrops);
         box.bar->setTextVisible(false);
         bars_[index++] = {box.bar, QString::fromLatin1(box.measures)};
         if (box.maximum > 0)

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <QWindow>
 
 QSize ElidingLabel::sizeHint() const
@@ -215,6 +216,11 @@ void FlatBackdrops::refit(Box& box)
 
 namespace {
 
+// How far either side of the end of the fill the style paints what neither
+// picture shows (Fusion: the rounded end and its shadow, 3 pixels; Windows:
+// a part-filled block, up to 10).
+constexpr int LIVE_MARGIN = 12;
+
 // Where the fill of `bar` ends at `value`, in pixels from its left.
 int fill_end(const QProgressBar* bar, int value)
 {
@@ -236,6 +242,196 @@ void set_bar_value(QProgressBar* bar, int value)
     const int to = fill_end(bar, value);
     if (from != to)  // with a margin for the rounded end and its border
         bar->update(QRect(std::min(from, to) - 4, 0, std::abs(to - from) + 8, bar->height()));
+}
+
+BarPicture::BarPicture(const QImage& whole) : size_(whole.size()), ratio_(whole.devicePixelRatio())
+{
+    constexpr int STRIP = 64;  // device pixels of the middle, drawn side by side
+    const int width = whole.width();
+    bool uniform = width > 2 * END + STRIP;
+    for (int y = 0; y < whole.height() && uniform; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        uniform =
+            std::all_of(line + END, line + width - END, [first = line[END]](QRgb p) { return p == first; });
+    }
+    if (!uniform) {
+        left_ = whole;
+        return;
+    }
+    left_ = whole.copy(0, 0, END, whole.height());
+    strip_ = whole.copy(END, 0, STRIP, whole.height());
+    right_ = whole.copy(width - END, 0, END, whole.height());
+}
+
+void BarPicture::draw(QPainter& painter, const QRect& clip) const
+{
+    painter.save();
+    painter.setClipRect(clip);
+    // At device pixel x.
+    auto put = [&](int x, const QImage& part) {
+        if (!part.isNull())
+            painter.drawImage(QPointF(x / ratio_, 0), part);
+    };
+    put(0, left_);
+    if (!strip_.isNull()) {
+        const int end = size_.width() - right_.width();
+        for (int x = left_.width(); x < end; x += strip_.width())
+            if (QRectF(x / ratio_, 0, strip_.width() / ratio_, size_.height() / ratio_).intersects(clip))
+                painter.drawImage(QPointF(x / ratio_, 0), strip_,
+                                  QRectF(0, 0, std::min(strip_.width(), end - x), strip_.height()));
+        put(end, right_);
+    }
+    painter.restore();
+}
+
+CachedBar::CachedBar(const FlatBackdrops& backdrops) : backdrops_(backdrops) {}
+
+CachedBar::Key CachedBar::key(QRgb backdrop) const
+{
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    return {size(),  devicePixelRatioF(), minimum(),         maximum(), palette().cacheKey(),
+            style(), option.state,        layoutDirection(), backdrop};
+}
+
+void CachedBar::paintEvent(QPaintEvent* event)
+{
+    const std::optional<QRgb> backdrop = backdrops_.colour(this);
+    if (!backdrop || orientation() != Qt::Horizontal || isTextVisible()) {
+        QProgressBar::paintEvent(event);
+        return;
+    }
+    const Key now = key(*backdrop);
+    if (key_ != now) {
+        // A whole bar is painted as it is (as when the window is resized);
+        // the pictures are made when a strip of it is.
+        if (event->rect().contains(rect())) {
+            key_.reset();
+            QProgressBar::paintEvent(event);
+            return;
+        }
+        rebuild(now);
+    }
+    if (!usable_) {
+        QProgressBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    paint_from_pictures(painter, value());
+}
+
+// The bar at `value` as the style paints it, on the flat colour.
+QImage CachedBar::render(int value) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor::fromRgb(key_->backdrop));
+    QPainter painter(&image);
+    paint_live(painter, value);
+    return image;
+}
+
+QImage CachedBar::compose(int value) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint_from_pictures(painter, value);
+    return image;
+}
+
+// As QProgressBar paints itself, on a painter set up as a widget's is.
+void CachedBar::paint_live(QPainter& painter, int value) const
+{
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(font());
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    option.progress = value;
+    style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+}
+
+// Left of the end of the fill, the filled bar; right of it, the empty bar;
+// around it, the picture of the end, or near the bar's ends the style's own
+// painting on the flat colour.
+void CachedBar::paint_from_pictures(QPainter& painter, int value) const
+{
+    if (value <= minimum() || value >= maximum()) {
+        (value <= minimum() ? empty_ : full_).draw(painter, rect());
+        return;
+    }
+    const QRect live(fill_end(this, value) - LIVE_MARGIN, 0, 2 * LIVE_MARGIN + 1, height());
+    filled_.draw(painter, QRect(0, 0, live.left(), height()));
+    empty_.draw(painter, QRect(live.right() + 1, 0, width(), height()));
+    if (!end_.isNull() && live.left() >= BarPicture::END && live.right() < width() - BarPicture::END) {
+        painter.drawImage(live.topLeft(), end_);
+        return;
+    }
+    // Painted apart: the style sets clips of its own, which would undo one
+    // set here, and its shape is drawn only as far as the picture reaches.
+    // Kept from one paint to the next, with the paint engine an image makes
+    // when first painted on.
+    const qreal ratio = devicePixelRatioF();
+    if (around_.size() != live.size() * ratio || around_.devicePixelRatio() != ratio) {
+        around_ = QImage(live.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        around_.setDevicePixelRatio(ratio);
+    }
+    around_.fill(QColor::fromRgb(key_->backdrop));
+    QPainter live_painter(&around_);
+    live_painter.translate(-live.left(), 0);
+    paint_live(live_painter, value);
+    live_painter.end();
+    painter.drawImage(live.topLeft(), around_);
+}
+
+void CachedBar::rebuild(const Key& key)
+{
+    key_ = key;
+    usable_ = false;
+    full_ = {};
+    filled_ = {};
+    empty_ = {};
+    end_ = {};
+    // Pictures stand for the screen only on whole device pixels.
+    const qreal ratio = key.ratio;
+    const QPointF at = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
+    if (at != QPointF(at.toPoint()) || maximum() - minimum() < 2)
+        return;
+    const int span = maximum() - minimum();
+    const int half = minimum() + span / 2;
+    // The style's own painting at each value checked, the pictures' sources first.
+    std::vector<std::pair<int, QImage>> painted;
+    for (int value : {maximum(), maximum() - 1, minimum(), half, minimum() + 1, minimum() + span / 4,
+                      minimum() + 2 * span / 3})
+        painted.emplace_back(value, render(value));
+    full_ = BarPicture(painted[0].second);
+    // Nearly full: a full bar is a shape of its own in some styles.
+    filled_ = BarPicture(painted[1].second);
+    empty_ = BarPicture(painted[2].second);
+    // The end of the fill, taken from the bar half full.
+    const int middle = fill_end(this, half);
+    end_ = painted[3].second.copy(
+        QRectF((middle - LIVE_MARGIN) * ratio, 0, (2 * LIVE_MARGIN + 1) * ratio, height() * ratio)
+            .toAlignedRect());
+    end_.setDevicePixelRatio(ratio);
+    auto matches = [&] {
+        return std::all_of(painted.begin(), painted.end(),
+                           [this](const auto& p) { return compose(p.first) == p.second; });
+    };
+    if (!matches()) {
+        end_ = {};  // it looks different along the bar
+        if (!matches()) {
+            full_ = {};
+            filled_ = {};
+            empty_ = {};
+            return;
+        }
+    }
+    usable_ = true;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -25,7 +26,12 @@ struct BoxWindow {
         box = new QGroupBox(QStringLiteral("Device Infeed"));
         auto* inner = new QVBoxLayout(box);
         inner->setContentsMargins(5, 5, 5, 5);
-        bar = new QProgressBar;
+        if (backed) {
+            backdrops = new FlatBackdrops(&window);
+            bar = new CachedBar(*backdrops);
+        } else {
+            bar = new QProgressBar;
+        }
         bar->setTextVisible(false);
         bar->setMaximum(1350);
         inner->addWidget(bar);
@@ -34,7 +40,7 @@ struct BoxWindow {
         inner->addWidget(label, 0, Qt::AlignLeft);
         rows->addWidget(box);
         if (backed)
-            (new FlatBackdrops(&window))->add(box, {bar, label});
+            backdrops->add(box, {bar, label});
         window.resize(500, 160);
         window.show();
     }
@@ -42,6 +48,7 @@ struct BoxWindow {
     QImage shown() const { return window.screen()->grabWindow(window.winId()).toImage(); }
 
     QWidget window;
+    FlatBackdrops* backdrops = nullptr;
     QGroupBox* box;
     QProgressBar* bar;
     QLabel* label;
@@ -131,6 +138,38 @@ TEST_P(Backdrop, ReadoutsAndBarsOnTheirOwnBackgroundLookTheSame)
     });
     EXPECT_EQ(first_difference(backed.shown(), plain.shown()), "");
     EXPECT_EQ(backed.label->testAttribute(Qt::WA_OpaquePaintEvent), backed.label->isVisible());
+}
+
+// A bar drawn from its pictures shows, at every value it passes through on
+// its way up and down, what the style paints.
+TEST_P(Backdrop, BarFromPicturesLooksAsTheStylePaintsIt)
+{
+    BoxWindow backed(true), plain(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backed.window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain.window));
+    for (const int maximum : {1, 4, 18, 60, 1350}) {
+        for (BoxWindow* w : {&backed, &plain}) {
+            w->bar->setMaximum(maximum);
+            w->bar->setValue(0);
+        }
+        settle();
+        std::vector<int> values;
+        const int step = std::max(1, maximum / 150);
+        for (int v = 1; v <= maximum; v += step)
+            values.push_back(v);
+        values.insert(values.end(), {maximum, maximum / 2, maximum / 3, 0, maximum, 1});
+        for (const int value : values) {
+            set_bar_value(backed.bar, value);
+            set_bar_value(plain.bar, value);
+            settle();
+            ASSERT_EQ(first_difference(backed.shown(), plain.shown()), "") << value << " of " << maximum;
+        }
+    }
+    // And it does draw from them (at other scales it may paint as a plain
+    // bar instead, where its pictures do not fall on whole device pixels).
+    if (backed.bar->devicePixelRatioF() == 1.0) {
+        EXPECT_TRUE(static_cast<CachedBar*>(backed.bar)->from_pictures());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, Backdrop,
