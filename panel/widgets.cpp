@@ -197,17 +197,15 @@ void FlatBackdrops::refit(Box& box)
         const QRect area = device_area(backed.widget->geometry()).translated(-origin);
         std::optional<QRgb> flat;
         if (interior.rect().contains(area)) {
-            flat = reinterpret_cast<const QRgb*>(interior.constScanLine(area.top()))[area.left()];
-            for (int y = area.top(); y <= area.bottom() && flat; ++y) {
+            const QRgb first = reinterpret_cast<const QRgb*>(interior.constScanLine(area.top()))[area.left()];
+            bool same = qAlpha(first) == 255;
+            for (int y = area.top(); y <= area.bottom() && same; ++y) {
                 const auto* line = reinterpret_cast<const QRgb*>(interior.constScanLine(y));
-                for (int x = area.left(); x <= area.right(); ++x)
-                    if (line[x] != *flat) {
-                        flat.reset();
-                        break;
-                    }
+                same = std::all_of(line + area.left(), line + area.right() + 1,
+                                   [first](QRgb p) { return p == first; });
             }
-            if (flat && qAlpha(*flat) != 255)
-                flat.reset();
+            if (same)
+                flat = first;
         }
         backed.colour = flat;
         backed.widget->setAttribute(Qt::WA_OpaquePaintEvent, flat.has_value());
@@ -320,13 +318,20 @@ void CachedBar::paintEvent(QPaintEvent* event)
     paint_from_pictures(painter, value());
 }
 
+// An image of `size` (logical) at the bar's device pixels, filled with the flat colour.
+QImage CachedBar::blank(const QSize& size) const
+{
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(QColor::fromRgb(key_->backdrop));
+    return image;
+}
+
 // The bar at `value` as the style paints it, on the flat colour.
 QImage CachedBar::render(int value) const
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(QColor::fromRgb(key_->backdrop));
+    QImage image = blank(size());
     QPainter painter(&image);
     paint_live(painter, value);
     return image;
@@ -334,10 +339,7 @@ QImage CachedBar::render(int value) const
 
 QImage CachedBar::compose(int value) const
 {
-    const qreal ratio = devicePixelRatioF();
-    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    QImage image = blank(size());
     QPainter painter(&image);
     paint_from_pictures(painter, value);
     return image;
@@ -376,11 +378,10 @@ void CachedBar::paint_from_pictures(QPainter& painter, int value) const
     // Kept from one paint to the next, with the paint engine an image makes
     // when first painted on.
     const qreal ratio = devicePixelRatioF();
-    if (around_.size() != live.size() * ratio || around_.devicePixelRatio() != ratio) {
-        around_ = QImage(live.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        around_.setDevicePixelRatio(ratio);
-    }
-    around_.fill(QColor::fromRgb(key_->backdrop));
+    if (around_.size() != live.size() * ratio || around_.devicePixelRatio() != ratio)
+        around_ = blank(live.size());
+    else
+        around_.fill(QColor::fromRgb(key_->backdrop));
     QPainter live_painter(&around_);
     live_painter.translate(-live.left(), 0);
     paint_live(live_painter, value);
@@ -399,9 +400,9 @@ void CachedBar::rebuild(const Key& key)
     // Pictures stand for the screen only on whole device pixels.
     const qreal ratio = key.ratio;
     const QPointF at = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
-    if (at != QPointF(at.toPoint()) || maximum() - minimum() < 2)
-        return;
     const int span = maximum() - minimum();
+    if (at != QPointF(at.toPoint()) || span < 2)
+        return;
     const int half = minimum() + span / 2;
     // The style's own painting at each value checked, the pictures' sources first.
     std::vector<std::pair<int, QImage>> painted;

@@ -127,7 +127,6 @@ public:
     explicit BarPicture(const QImage& whole);
     // Draws the picture's columns inside `clip` (logical) at the left of the painter.
     void draw(QPainter& painter, const QRect& clip) const;
-    bool is_null() const { return size_.isEmpty(); }
     // Pixels at each end kept as they are (device pixels in the picture;
     // where a bar's ends look different from its middle, in logical ones).
     static constexpr int END = 16;
@@ -141,13 +140,15 @@ private:
 };
 
 // A progress bar that, while it lies on a flat colour (see FlatBackdrops),
-// draws itself from pictures made once: the bar full, nearly full and
-// empty, and the end of the fill as it looks in the middle of the bar; the
-// style paints only the end of the fill near the bar's own ends. Rasterising the style's rounded, shaded bar
-// is most of what a moving bar costs, even for a narrow strip. Before it trusts the pictures it checks, at
-// several values, that they give exactly what the style paints; where the end of the fill does not look the
-// same all along (a style that draws blocks) it has the style paint it everywhere, and where the pictures do
-// not match at all (a fractional place on the screen) it paints as a plain progress bar.
+// draws itself from pictures made once: the bar full, nearly full and empty,
+// and the end of the fill as it looks in the middle of the bar; the style
+// paints only the end of the fill near the bar's own ends. Rasterising the
+// style's rounded, shaded bar is most of what a moving bar costs, even for a
+// narrow strip. Before it trusts the pictures it checks, at several values,
+// that they give exactly what the style paints; where the end of the fill
+// does not look the same all along (a style that draws blocks) it has the
+// style paint it everywhere, and where the pictures do not match at all (a
+// fractional place on the screen) it paints as a plain progress bar.
 class CachedBar : public QProgressBar {
 public:
     explicit CachedBar(const FlatBackdrops& backdrops);
@@ -172,6 +173,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key key(QRgb backdrop) const;
+    QImage blank(const QSize& size) const;
     QImage render(int value) const;
     QImage compose(int value) const;
     void paint_from_pictures(QPainter& painter, int value) const;
