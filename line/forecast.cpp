@@ -130,6 +130,8 @@ std::vector<LevelPoint> forecast_levels(const PackagingLine& line, long stride)
         const bool through = copy.process_one_device();
         if (!through || done + n >= next) {
             const double more = std::max(1.0, std::ceil((static_cast<double>(n) - credit) / per_tick));
+            if (!std::isfinite(more))
+                break;  // beyond any time a double can count
             points.push_back({static_cast<double>(tick) + more, levels(copy)});
             next += stride;
         }

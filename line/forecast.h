@@ -48,7 +48,8 @@ Forecast forecast(const PackagingLine& line);
 // takes the devices up to the next multiple of `stride`, and at the stop.
 // Times are ticks from now: a point at t has the levels that the forecast's
 // tick t - 1 leaves. Past FORECAST_EXACT_TICKS ticks, a point is placed by
-// the speed, every `stride` devices. Empty if no device is taken again.
+// the speed, every `stride` devices, as far as a double counts ticks. Empty
+// if no device is taken again.
 struct LevelPoint {
     double tick;
     Levels levels;

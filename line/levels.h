@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "packaging_line.h"
+#include "constants.h"
 
 namespace tolvane {
 
@@ -16,10 +16,5 @@ using Levels = std::array<int, SERIES>;
 // What a full bar holds, by series.
 inline constexpr Levels CAPACITY = {MAX_INFEED_DEVICES, MAX_OUTFEED_TRAYS, START_CARTONS,
                                     START_IFUS,         START_CASES,       PALLET_CAPACITY};
-
-inline Levels levels(const PackagingLine& l)
-{
-    return {l.total_infeed_devices(), l.outfeed_trays, l.cartons, l.ifus, l.cases, l.pallet_cases};
-}
 
 }  // namespace tolvane

@@ -7,17 +7,17 @@
 namespace tolvane {
 
 const std::array<StopReasonRow, 6> STOP_REASONS = {{
-    {StopReason::NO_INFEED_TRAYS, "Stopped - No infeed trays", Level::RUNS_OUT,
-     [](const PackagingLine& l) { return l.infeed_trays.empty(); }},
-    {StopReason::PALLET_FULL, "Stopped - Pallet full", Level::FILLS,
+    {StopReason::NO_INFEED_TRAYS, "Stopped - No infeed trays", "No infeed trays", Level::RUNS_OUT,
+     INFEED_DEVICES, [](const PackagingLine& l) { return l.infeed_trays.empty(); }},
+    {StopReason::PALLET_FULL, "Stopped - Pallet full", "Pallet full", Level::FILLS, PALLET_CASES,
      [](const PackagingLine& l) { return l.pallet_cases >= PALLET_CAPACITY; }},
-    {StopReason::OUTFEED_FULL, "Stopped - Tray outfeed full", Level::FILLS,
-     [](const PackagingLine& l) { return l.outfeed_trays >= MAX_OUTFEED_TRAYS; }},
-    {StopReason::NO_CARTONS, "Stopped - No cartons", Level::RUNS_OUT,
+    {StopReason::OUTFEED_FULL, "Stopped - Tray outfeed full", "Tray outfeed full", Level::FILLS,
+     OUTFEED_TRAYS, [](const PackagingLine& l) { return l.outfeed_trays >= MAX_OUTFEED_TRAYS; }},
+    {StopReason::NO_CARTONS, "Stopped - No cartons", "No cartons", Level::RUNS_OUT, CARTONS,
      [](const PackagingLine& l) { return l.cartons <= 0; }},
-    {StopReason::NO_IFUS, "Stopped - No IFUs", Level::RUNS_OUT,
+    {StopReason::NO_IFUS, "Stopped - No IFUs", "No IFUs", Level::RUNS_OUT, IFUS,
      [](const PackagingLine& l) { return l.ifus <= 0; }},
-    {StopReason::NO_CASES, "Stopped - No cases", Level::RUNS_OUT,
+    {StopReason::NO_CASES, "Stopped - No cases", "No cases", Level::RUNS_OUT, CASES,
      [](const PackagingLine& l) { return l.cases <= 0; }},
 }};
 

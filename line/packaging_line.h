@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "constants.h"
+#include "levels.h"
 #include "status.h"
 
 namespace tolvane {
@@ -109,5 +110,10 @@ private:
     void refill(int& level, int amount, int ceiling, LineEvent event);
     void acted(LineEvent event);  // tells the owner, then refreshes
 };
+
+inline Levels levels(const PackagingLine& l)
+{
+    return {l.total_infeed_devices(), l.outfeed_trays, l.cartons, l.ifus, l.cases, l.pallet_cases};
+}
 
 }  // namespace tolvane

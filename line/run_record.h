@@ -15,11 +15,19 @@ namespace tolvane {
 
 // The record of a run of the line: the levels tick by tick, every stop and
 // how long the line then stood, and every supply action. A run begins when
-// the record does and after every Reset or mode change. Memory is bounded
-// whatever the length of the run: past `max_samples` samples, neighbours
-// merge pairwise keeping each level's minimum and maximum; stops and actions
-// are kept whole up to `max_events`, then only counted. The wall clock is
-// handed in, in seconds, so that tests can drive it.
+// the record does and after every Reset or mode change.
+//
+// Its time is the line's: every tick that leaves the line running is one
+// second of running, the tick that stops it takes no time, and a pause
+// counts for nothing. While the line stands stopped it has no ticks, so
+// standing is counted on the wall clock, which is handed in (in seconds) so
+// that tests can drive it. A run's plot time adds the two: an event's `at`
+// is the running and standing time before it.
+//
+// Memory is bounded whatever the length of the run: past `max_samples`
+// samples, neighbours merge pairwise keeping each level's minimum and
+// maximum; stops and actions are kept whole up to `max_events`, then only
+// counted (their times still count in every figure).
 class RunRecord {
 public:
     struct Span {
@@ -27,14 +35,17 @@ public:
         int max;
     };
     // The levels over the ticks first_tick to last_tick of the run (counted
-    // from 1), at least and at most.
+    // from 1), at least and at most; the first tick's plot time and the last's.
     struct Sample {
         long first_tick;
         long last_tick;
+        double first_at;
+        double last_at;
         std::array<Span, SERIES> levels;
     };
     struct Stop {
         long tick;  // the tick that stopped the line
+        double at;  // plot time: when the standing began
         double wall;
         StopReason reason;
         // Wall seconds until the next Start, or the end of the run; none while it stands.
@@ -42,18 +53,34 @@ public:
     };
     struct Action {
         long tick;  // ticks run before it
-        double wall;
+        double at;  // plot time
         LineEvent kind;
+        Levels after;  // the levels it left
     };
+    // Stops of one reason: how many, and how long the line stood for them.
+    struct ByReason {
+        long count = 0;
+        double standing_s = 0;
+        double longest_s = 0;
+    };
+    static constexpr std::size_t ACTION_KINDS = static_cast<std::size_t>(LineEvent::REPLACE_PALLET) + 1;
+
     struct Run {
         int number = 1;  // counted from 1 since the record began
         PackMode mode = PackMode::FOUR_PACK;
-        long ticks = 0;         // ticks run: seconds of line time
-        double speed_sum = 0;   // the set speed summed over the ticks, devices a minute
+        long ticks = 0;         // ticks run, the stopping ones too
+        long running_s = 0;     // ticks that left the line running: seconds of line time
+        double speed_sum = 0;   // the set speed summed over those ticks, devices a minute
         long devices = 0;       // devices packed
         long cartons = 0;       // cartons closed
         long cases = 0;         // cases closed
         long pallets = 0;       // pallets filled
+        double standing_s = 0;  // wall seconds stood for the stops that have ended
+        // The stop still standing, if any: its reason and since when (wall).
+        std::optional<StopReason> standing_for;
+        double standing_since = 0;
+        std::array<ByReason, STOP_REASON_COUNT> by_reason{};  // stops that have ended
+        std::array<long, ACTION_KINDS> action_counts{};
         Levels start_levels{};  // as the run began
         std::vector<Sample> samples;
         long ticks_a_sample = 1;  // doubles with every merge
@@ -79,8 +106,9 @@ public:
     const std::deque<Run>& finished() const { return finished_; }
 
 private:
-    void add_sample(const Levels& now);
+    void add_sample(const Levels& now, double at);
     void merge_samples();
+    void end_standing(double wall);
 
     std::function<double()> clock_;
     std::size_t max_samples_;
@@ -88,55 +116,33 @@ private:
     Run run_;
     std::deque<Run> finished_;
     unsigned long stops_seen_ = 0;
-    // The levels as the last tick or action left them.
+    // The levels as the last tick or action left them, and the wall time of
+    // the last tick.
     Levels last_{};
+    double last_tick_wall_ = 0;
 };
+
+// Plot time of a run as of `now` (wall): its running time and its standing,
+// a stop still standing counted up to `now`.
+double plot_now(const RunRecord::Run& run, double now);
+// Where a stop's standing ends in plot time: at the next Start, or now.
+double stop_ends(const RunRecord::Stop& stop, double now);
 
 // The figures of a run, as of `now` (a stop still standing counts up to it).
 struct RunFigures {
     double running_s = 0;
     double standing_s = 0;
-    double availability = 1;  // running / (running + standing)
-    // (devices, cartons, cases and pallets are the run's own counts)
-    double throughput = 0;  // devices a minute while running
-    double set_speed = 0;   // the mean set speed over the same ticks
-    struct ByReason {
-        long count = 0;
-        double standing_s = 0;
-        double longest_s = 0;
-    };
-    std::array<ByReason, STOP_REASON_COUNT> by_reason{};
+    // running / (running + standing); none before the line has run or stood at all.
+    std::optional<double> availability;
+    // Devices a minute while running; none without running time, when the
+    // rate cannot be measured (a line that stopped in the tick Start ran).
+    std::optional<double> throughput;
+    // The mean set speed over the same ticks, devices a minute.
+    std::optional<double> mean_set_speed;
+    std::array<RunRecord::ByReason, STOP_REASON_COUNT> by_reason{};
     std::optional<RunRecord::Stop> first_stop;
-    // How many of each supply action: refills, outfeed clearings, pallets replaced.
-    std::array<long, static_cast<std::size_t>(LineEvent::REPLACE_PALLET) + 1> actions{};
-    long actions_of(LineEvent kind) const { return actions[static_cast<std::size_t>(kind)]; }
 };
 
 RunFigures figures(const RunRecord::Run& run, double now);
-
-// The time of a run as a plot shows it: seconds the line ran (one a tick) or
-// stood stopped, from the start of the run. Pauses are not counted: nothing
-// runs down and nothing stops the line.
-class RunTimeline {
-public:
-    RunTimeline(const RunRecord::Run& run, double now);
-    // The end of that tick; tick 0 is the start of the run.
-    double at_tick(long tick) const;
-    // Where a stop's standing begins and ends.
-    double stop_begins(std::size_t stop) const;
-    double stop_ends(std::size_t stop) const;
-    double at_action(const RunRecord::Action& action) const;
-    // The present: the end of the last tick, or of the standing since.
-    double now() const { return now_; }
-
-private:
-    // How many stops came at or before the tick.
-    std::size_t stops_through(long tick) const;
-
-    const RunRecord::Run& run_;
-    std::vector<double> stood_before_;  // standing before each stop, and after the last
-    std::vector<double> stood_;         // each stop's
-    double now_;
-};
 
 }  // namespace tolvane

@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "levels.h"
+
 namespace tolvane {
 
 class PackagingLine;
@@ -28,8 +30,10 @@ enum class Level : std::uint8_t { RUNS_OUT, FILLS };
 
 struct StopReasonRow {
     StopReason reason;
-    std::string_view text;  // what the status line says
+    std::string_view text;        // what the status line says
+    std::string_view short_name;  // the stop in a legend: "No cartons"
     Level level;
+    Series series;  // the supply or buffer that stops the line
     // The supply is empty, or the buffer full, now. The device step stops
     // on it (with further conditions of its own, such as a tray's last
     // device for the outfeed).

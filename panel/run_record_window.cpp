@@ -2,6 +2,7 @@
 #include "run_record_window.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <QAreaSeries>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <QValueAxis>
+
 #include "widgets.h"
 
 using namespace tolvane;
@@ -29,9 +31,15 @@ namespace {
 
 QString duration(double seconds) { return QString::fromStdString(format_duration(seconds)); }
 
-// The series whose supply or buffer each stop reason names.
-constexpr std::array<Series, STOP_REASON_COUNT> SERIES_OF_REASON = {
-    INFEED_DEVICES, PALLET_CASES, OUTFEED_TRAYS, CARTONS, IFUS, CASES};
+// A figure with `decimals` decimals. The line's speed has no bound (a double
+// overflows to infinity after enough presses of Speed +10%), so past a
+// billion a figure says only that.
+QString amount(double value, int decimals)
+{
+    if (!(value < 1e9))
+        return QStringLiteral("more than 1000000000");
+    return QString::number(value, 'f', decimals);
+}
 
 struct ActionName {
     LineEvent kind;
@@ -46,22 +54,88 @@ constexpr ActionName ACTION_NAMES[] = {
 // Forecast points at most, whatever the devices on the line.
 constexpr long FORECAST_POINTS = 400;
 
-// A stop as the plot's legend names it: "No infeed trays", "Pallet full".
-QString stop_name(StopReason reason)
-{
-    const QString text = qstr(row(reason).text);
-    return text.mid(text.indexOf(QLatin1String(" - ")) + 3);
-}
+double percent(int level, std::size_t series) { return 100.0 * level / CAPACITY[series]; }
 
-double percent(int level, Series series) { return 100.0 * level / CAPACITY[series]; }
-
-// "Run 2: 4-Pack at 120 %", at the mean set speed.
+// "Run 2: 4-Pack, mean set speed 120 %": the set speed is a mean over the
+// seconds the line ran.
 QString run_title(const RunRecord::Run& run, int base_speed)
 {
     QString title = QStringLiteral("Run %1: %2").arg(run.number).arg(qstr(text(run.mode)));
-    if (run.ticks > 0)
-        title += QStringLiteral(" at %1 %").arg(std::round(run.speed_sum / run.ticks / base_speed * 100));
+    if (run.running_s > 0)
+        title += QStringLiteral(", mean set speed %1 %")
+                     .arg(amount(run.speed_sum / static_cast<double>(run.running_s) / base_speed * 100, 0));
     return title;
+}
+
+// The six levels of a run in plot time (divided by `unit`), as percentages:
+// joined from tick to tick while the line runs, flat while it stands, with
+// a step at each supply action kept. Inside a merged sample its least and
+// most stand for whatever happened there, steps included.
+std::array<QList<QPointF>, SERIES> level_points(const RunRecord::Run& run, double now, double unit)
+{
+    std::array<QList<QPointF>, SERIES> points;
+    std::array<double, SERIES> held{};  // each level as last drawn
+    auto hold = [&](double at) {
+        for (std::size_t s = 0; s < SERIES; ++s)
+            points[s].append({at / unit, held[s]});
+    };
+    auto step = [&](double at, const Levels& to) {
+        hold(at);
+        for (std::size_t s = 0; s < SERIES; ++s)
+            held[s] = percent(to[s], s);
+        hold(at);
+    };
+    for (std::size_t s = 0; s < SERIES; ++s)
+        held[s] = percent(run.start_levels[s], s);
+    hold(0);
+
+    // The actions and stop ends that came after tick `after` and no later
+    // than tick `upto`, in the order they happened: a stop's actions before
+    // the Start that ends it.
+    std::size_t action = 0;
+    std::size_t stop = 0;
+    auto events = [&](long after, long upto) {
+        while (action < run.actions.size() || stop < run.stops.size()) {
+            const long action_tick = action < run.actions.size() ? run.actions[action].tick : LONG_MAX;
+            const long stop_tick = stop < run.stops.size() ? run.stops[stop].tick : LONG_MAX;
+            if (std::min(action_tick, stop_tick) > upto)
+                return;
+            if (action < run.actions.size() && action_tick <= stop_tick) {
+                const RunRecord::Action& a = run.actions[action++];
+                if (a.tick >= after)
+                    step(a.at, a.after);
+            } else {
+                const RunRecord::Stop& st = run.stops[stop++];
+                if (st.tick >= after && st.stood)
+                    hold(stop_ends(st, now));
+            }
+        }
+    };
+
+    long after = 0;  // the last tick drawn: events before it lie inside a merged sample
+    for (const RunRecord::Sample& sample : run.samples) {
+        events(after, sample.first_tick - 1);
+        for (std::size_t s = 0; s < SERIES; ++s) {
+            const RunRecord::Span span = sample.levels[s];
+            if (span.min == span.max) {
+                held[s] = percent(span.min, s);
+                points[s].append({sample.first_at / unit, held[s]});
+                continue;
+            }
+            // Least and most, in the order that continues the line from the last.
+            const double low = percent(span.min, s);
+            const double high = percent(span.max, s);
+            const bool falling = std::abs(held[s] - high) < std::abs(held[s] - low);
+            points[s].append({sample.first_at / unit, falling ? high : low});
+            held[s] = falling ? low : high;
+            points[s].append({sample.last_at / unit, held[s]});
+        }
+        after = sample.last_tick;
+    }
+    events(after, LONG_MAX);
+    if (run.standing_for)
+        hold(plot_now(run, now));
+    return points;
 }
 
 // The points a line needs to look the same at `columns` pixels across
@@ -160,7 +234,7 @@ struct RunRecordWindow::RunView {
             band_edges[i] = new QLineSeries;
             bands[i] = new QAreaSeries(band_edges[i]);
             band_edges[i]->setParent(bands[i]);  // an area does not own its edge
-            bands[i]->setName(stop_name(STOP_REASONS[i].reason));
+            bands[i]->setName(qstr(STOP_REASONS[i].short_name));
             add(bands[i]);
         }
         for (std::size_t i = 0; i < SERIES; ++i) {
@@ -316,7 +390,7 @@ void RunRecordWindow::follow_theme()
             view->forecast[i]->setPen(pen);
         }
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-            QColor colour = colours[SERIES_OF_REASON[i]];
+            QColor colour = colours[STOP_REASONS[i].series];
             colour.setAlpha(70);
             view->bands[i]->setBrush(colour);
             view->bands[i]->setPen(Qt::NoPen);
@@ -359,30 +433,12 @@ void RunRecordWindow::refresh()
     const double now = clock_();
     const std::vector<LevelPoint> ahead =
         forecast_levels(line_, std::max<long>(1, line_.total_infeed_devices() / FORECAST_POINTS));
-    double end = RunTimeline(record_.current(), now).now();
+    double end = plot_now(record_.current(), now);
     if (!ahead.empty())
         end += ahead.back().tick * UPDATE_MS / 1000.0;
     if (compared)
-        end = std::max(end, RunTimeline(*compared, now).now());
-
-    // Both plots on one time axis, in seconds, minutes or hours as the runs are long.
-    const double unit = end <= 180 ? 1 : end <= 3 * 3600 ? 60 : 3600;
-    for (RunView* view : {present_.get(), compared_.get()}) {
-        view->x->setTitleText(unit == 1    ? QStringLiteral("Seconds")
-                              : unit == 60 ? QStringLiteral("Minutes")
-                                           : QStringLiteral("Hours"));
-        // Some five gridlines a round number apart.
-        const double span = std::max(end / unit, 10.0);
-        const double magnitude = std::pow(10, std::floor(std::log10(span / 5)));
-        double step = magnitude;
-        for (double factor : {2.0, 5.0, 10.0})
-            if (span / step > 6)
-                step = magnitude * factor;
-        view->x->setTickType(QValueAxis::TicksDynamic);
-        view->x->setTickAnchor(0);
-        view->x->setTickInterval(step);
-        view->x->setRange(0, std::ceil(span / step) * step);
-    }
+        end = std::max(end, plot_now(*compared, now));
+    const double unit = set_time_axis(end);
     draw(*present_, record_.current(), ahead, now, unit);
     // A finished run does not change: drawn again only in another unit.
     if (compared && (compared->number != compared_->drawn_number || unit != compared_->drawn_unit)) {
@@ -392,55 +448,74 @@ void RunRecordWindow::refresh()
     }
 }
 
+// Both plots on one time axis from 0 to `end` seconds, in seconds, minutes
+// or hours as the runs are long, with some five gridlines a round number
+// apart. Returns the unit.
+double RunRecordWindow::set_time_axis(double end)
+{
+    // However far off the forecast's stop (a vanishing speed puts it past
+    // any number), the axis has a finite range.
+    end = std::min(end, 1e15);
+    const double unit = end <= 180 ? 1 : end <= 3 * 3600 ? 60 : 3600;
+    const double span = std::max(end / unit, 10.0);
+    const double magnitude = std::pow(10, std::floor(std::log10(span / 5)));
+    double step = magnitude;
+    for (double factor : {2.0, 5.0, 10.0})
+        if (span / step > 6)
+            step = magnitude * factor;
+    for (RunView* view : {present_.get(), compared_.get()}) {
+        view->x->setTitleText(unit == 1    ? QStringLiteral("Seconds")
+                              : unit == 60 ? QStringLiteral("Minutes")
+                                           : QStringLiteral("Hours"));
+        view->x->setTickType(QValueAxis::TicksDynamic);
+        view->x->setTickAnchor(0);
+        view->x->setTickInterval(step);
+        view->x->setRange(0, std::ceil(span / step) * step);
+    }
+    return unit;
+}
+
 void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::vector<LevelPoint>& ahead,
                            double now, double unit)
 {
-    const RunTimeline timeline(run, now);
-    const bool present = &run == &record_.current();
-
     const int columns = std::max(200, static_cast<int>(view.chart->plotArea().width()));
-    // Each sample spans its ticks: one point if its level held, otherwise its
-    // least and most, in the order that continues the line from the last.
-    for (std::size_t s = 0; s < SERIES; ++s) {
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(run.samples.size() * 2));
-        const auto series = static_cast<Series>(s);
-        points.append({0, percent(run.start_levels[s], series)});
-        for (const RunRecord::Sample& sample : run.samples) {
-            const RunRecord::Span span = sample.levels[s];
-            const double to = timeline.at_tick(sample.last_tick) / unit;
-            if (span.min == span.max) {
-                points.append({to, percent(span.min, series)});
-                continue;
-            }
-            const double from = timeline.at_tick(sample.first_tick) / unit;
-            const double low = percent(span.min, series);
-            const double high = percent(span.max, series);
-            const bool falling =
-                !points.isEmpty() && std::abs(points.back().y() - high) < std::abs(points.back().y() - low);
-            points.append({from, falling ? high : low});
-            points.append({to, falling ? low : high});
-        }
-        view.levels[s]->replace(thin(points, view.x->max(), columns));
+    draw_levels(view, run, ahead, now, unit, columns);
+    draw_stops(view, run, now, unit, columns);
+    draw_actions(view, run, unit);
+    fill_table(view, run, now, &run == &record_.current());
+}
 
+void RunRecordWindow::draw_levels(RunView& view, const RunRecord::Run& run,
+                                  const std::vector<LevelPoint>& ahead, double now, double unit, int columns)
+{
+    const std::array<QList<QPointF>, SERIES> levels = level_points(run, now, unit);
+    const double start = plot_now(run, now);
+    for (std::size_t s = 0; s < SERIES; ++s) {
+        view.levels[s]->replace(thin(levels[s], view.x->max(), columns));
         QList<QPointF> forecast;
         forecast.reserve(static_cast<qsizetype>(ahead.size()));
-        for (const LevelPoint& point : ahead)
-            forecast.append({(timeline.now() + point.tick * UPDATE_MS / 1000.0) / unit,
-                             percent(point.levels[s], series)});
+        for (const LevelPoint& point : ahead) {
+            const double at = (start + point.tick * UPDATE_MS / 1000.0) / unit;
+            if (at <= view.x->max())
+                forecast.append({at, percent(point.levels[s], s)});
+        }
         view.forecast[s]->replace(forecast);
     }
+}
 
-    // A band a stop, from the stop to the next Start, named by its reason;
-    // at least a pixel wide, however short the standing. Bands of one reason
-    // less than two pixels apart show as one: a long run's plot draws a few
-    // hundred bands at most (each costs the paint dearly), not a week's stops.
+// A band a stop, from the stop to the next Start, named by its reason; at
+// least a pixel wide, however short the standing. Bands of one reason less
+// than two pixels apart show as one: a long run's plot draws a few hundred
+// bands at most (each costs the paint dearly), not a week's stops.
+void RunRecordWindow::draw_stops(RunView& view, const RunRecord::Run& run, double now, double unit,
+                                 int columns)
+{
     const double pixel = view.x->max() / columns;
     std::array<QList<QPointF>, STOP_REASON_COUNT> bands;
-    for (std::size_t i = 0; i < run.stops.size(); ++i) {
-        const double from = timeline.stop_begins(i) / unit;
-        const double to = std::max(timeline.stop_ends(i) / unit, from + pixel);
-        QList<QPointF>& band = bands[static_cast<std::size_t>(run.stops[i].reason)];
+    for (const RunRecord::Stop& stop : run.stops) {
+        const double from = stop.at / unit;
+        const double to = std::max(stop_ends(stop, now) / unit, from + pixel);
+        QList<QPointF>& band = bands[static_cast<std::size_t>(stop.reason)];
         if (!band.isEmpty() && from - band.back().x() < 2 * pixel) {
             band[band.size() - 2].setX(to);
             band.back().setX(to);
@@ -452,39 +527,48 @@ void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::
         view.band_edges[i]->replace(bands[i]);
         show_in_legend(view.chart, view.bands[i], !bands[i].isEmpty());
     }
+}
 
+// Refills, clearings and pallet replacements: triangles along the top.
+void RunRecordWindow::draw_actions(RunView& view, const RunRecord::Run& run, double unit)
+{
     QList<QPointF> actions;
     for (const RunRecord::Action& action : run.actions)
-        actions.append({timeline.at_action(action) / unit, 100});
+        actions.append({action.at / unit, 100});
     view.actions->replace(actions);
     show_in_legend(view.chart, view.actions, !actions.isEmpty());
+}
 
-    // The figures.
+// The figures of the run, a row each.
+void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, double now, bool present)
+{
     const RunFigures f = figures(run, now);
+    const bool ran = run.ticks > 0;
+    const QString not_run = QStringLiteral("Not run");
     std::vector<std::pair<QString, QString>> rows;
     rows.emplace_back(QStringLiteral("Run"), run_title(run, line_.base_line_speed));
-    const bool ran = run.ticks > 0;
     rows.emplace_back(QStringLiteral("Running time"), duration(f.running_s));
     rows.emplace_back(QStringLiteral("Standing time"), duration(f.standing_s));
-    rows.emplace_back(
-        QStringLiteral("Availability"),
-        ran ? QStringLiteral("%1 %").arg(f.availability * 100, 0, 'f', 1) : QStringLiteral("Not run"));
+    rows.emplace_back(QStringLiteral("Availability"),
+                      !ran             ? not_run
+                      : f.availability ? QStringLiteral("%1 %").arg(amount(*f.availability * 100, 1))
+                                       : QStringLiteral("Not measurable yet"));
     rows.emplace_back(QStringLiteral("Devices packed"), QString::number(run.devices));
     rows.emplace_back(QStringLiteral("Cartons closed"), QString::number(run.cartons));
     rows.emplace_back(QStringLiteral("Cases closed"), QString::number(run.cases));
     rows.emplace_back(QStringLiteral("Pallets completed"), QString::number(run.pallets));
     rows.emplace_back(QStringLiteral("Throughput while running"),
-                      ran ? QStringLiteral("%1 devices/min at a set %2 devices/min")
-                                .arg(f.throughput, 0, 'f', 1)
-                                .arg(f.set_speed, 0, 'f', 1)
-                          : QStringLiteral("Not run"));
+                      !ran           ? not_run
+                      : f.throughput ? QStringLiteral("%1 devices/min at a mean set speed of %2 devices/min")
+                                           .arg(amount(*f.throughput, 1), amount(*f.mean_set_speed, 1))
+                                     : QStringLiteral("Not measurable: the line has not run a second"));
     rows.emplace_back(QStringLiteral("First stop"),
                       f.first_stop
                           ? QStringLiteral("%1, after %2")
-                                .arg(qstr(row(f.first_stop->reason).text), duration(timeline.stop_begins(0)))
+                                .arg(qstr(row(f.first_stop->reason).text), duration(f.first_stop->at))
                           : QStringLiteral("None"));
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        const RunFigures::ByReason& by = f.by_reason[i];
+        const RunRecord::ByReason& by = f.by_reason[i];
         rows.emplace_back(qstr(STOP_REASONS[i].text),
                           by.count == 0
                               ? QStringLiteral("No stop")
@@ -494,11 +578,12 @@ void RunRecordWindow::draw(RunView& view, const RunRecord::Run& run, const std::
                                     .arg(duration(by.standing_s), duration(by.longest_s)));
     }
     if (run.stops_not_kept > 0)
-        rows.emplace_back(QStringLiteral("Stops counted but not timed"), QString::number(run.stops_not_kept));
+        rows.emplace_back(QStringLiteral("Stops not shown in the plot"), QString::number(run.stops_not_kept));
     for (const ActionName& action : ACTION_NAMES)
-        rows.emplace_back(QString::fromLatin1(action.name), QString::number(f.actions_of(action.kind)));
+        rows.emplace_back(QString::fromLatin1(action.name),
+                          QString::number(run.action_counts[static_cast<std::size_t>(action.kind)]));
     if (run.actions_not_kept > 0)
-        rows.emplace_back(QStringLiteral("Actions not counted by kind"),
+        rows.emplace_back(QStringLiteral("Supply actions not shown in the plot"),
                           QString::number(run.actions_not_kept));
     if (present) {
         const SupplyForecast supplies = supply_forecast_();

@@ -55,8 +55,14 @@ protected:
 
 private:
     struct RunView;
+    double set_time_axis(double end);
     void draw(RunView& view, const tolvane::RunRecord::Run& run,
               const std::vector<tolvane::LevelPoint>& ahead, double now, double unit);
+    void draw_levels(RunView& view, const tolvane::RunRecord::Run& run,
+                     const std::vector<tolvane::LevelPoint>& ahead, double now, double unit, int columns);
+    void draw_stops(RunView& view, const tolvane::RunRecord::Run& run, double now, double unit, int columns);
+    void draw_actions(RunView& view, const tolvane::RunRecord::Run& run, double unit);
+    void fill_table(RunView& view, const tolvane::RunRecord::Run& run, double now, bool present);
     void list_finished_runs();
     void follow_theme();
 

@@ -7,6 +7,7 @@
 #include "blocked_lines.h"
 #include "fake_timer.h"
 #include "forecast.h"
+#include "run_record.h"
 
 namespace tolvane {
 namespace {
@@ -73,12 +74,17 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ForecastMatchesTicking : public ::testing::TestWithParam<Case> {};
 
+// And the run record, in its line time, puts the stop where the forecast did.
 TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
 {
     PackagingLine line;
     FakeTimer timer(line);
+    RunRecord record([] { return 0.0; });
+    record.begin(line);
+    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
     GetParam().setup(line, timer);
     const Forecast f = forecast(line);
+    const double now = plot_now(record.current(), 0);
     const Observed seen = run_until_stop(line, timer, f);
 
     ASSERT_TRUE(f.stop_tick.has_value());
@@ -87,6 +93,8 @@ TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
     EXPECT_EQ(Status(f.stop_reason).text(), seen.status);
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         EXPECT_EQ(f.limit_tick[i], seen.limit_tick[i]) << "limit " << i;
+    ASSERT_FALSE(record.current().stops.empty());
+    EXPECT_EQ(record.current().stops.back().at - now, *f.stop_tick);
 }
 
 void press(PackagingLine& l, void (PackagingLine::*step)(), int times)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "fake_timer.h"
+#include "forecast.h"
 #include "run_record.h"
 
 namespace tolvane {
@@ -19,6 +21,13 @@ struct Recorded {
         record.begin(line);
         line.hooks.note = [this](LineEvent event) { record.note(line, event); };
     }
+    // Start, noting the forecast's stop the first time.
+    void start()
+    {
+        if (!forecast_at_start)
+            forecast_at_start = forecast(line).stop_tick;
+        line.start();
+    }
     // Fires pending ticks a second apart until the line stops.
     void run_to_stop()
     {
@@ -31,7 +40,156 @@ struct Recorded {
     FakeTimer timer;
     double clock = 0;
     RunRecord record;
+    std::optional<double> forecast_at_start;
 };
+
+void press(PackagingLine& l, void (PackagingLine::*step)(), int times)
+{
+    for (int i = 0; i < times; ++i)
+        (l.*step)();
+}
+
+// Runs played with a hand clock, and their figures as the rule gives them:
+// every tick that leaves the line running is a second of running, the tick
+// that stops it none; standing is the wall time from a stop to the next
+// Start; a pause counts for nothing.
+struct Played {
+    const char* name;
+    std::function<void(Recorded&)> play;
+    double running_s;
+    double standing_s;
+    long devices;
+    long stops;
+    double first_stop_at;
+};
+
+void PrintTo(const Played& p, std::ostream* os) { *os << p.name; }
+
+class RecordedRun : public ::testing::TestWithParam<Played> {};
+
+TEST_P(RecordedRun, FiguresFollowTheLineTime)
+{
+    const Played& p = GetParam();
+    Recorded r;
+    p.play(r);
+    const RunRecord::Run& run = r.record.current();
+    const RunFigures f = figures(run, r.clock);
+    EXPECT_EQ(f.running_s, p.running_s);
+    EXPECT_EQ(f.standing_s, p.standing_s);
+    EXPECT_EQ(run.devices, p.devices);
+    EXPECT_EQ(static_cast<long>(run.stops.size()), p.stops);
+    ASSERT_TRUE(f.first_stop);
+    EXPECT_EQ(f.first_stop->at, p.first_stop_at);
+    // The forecast before the first Start named the same second.
+    EXPECT_EQ(r.forecast_at_start, p.first_stop_at);
+
+    if (p.running_s + p.standing_s > 0) {
+        EXPECT_DOUBLE_EQ(*f.availability, p.running_s / (p.running_s + p.standing_s));
+    } else {
+        EXPECT_FALSE(f.availability);
+    }
+    if (p.running_s > 0) {
+        EXPECT_DOUBLE_EQ(*f.throughput, static_cast<double>(p.devices) * 60 / p.running_s);
+    } else {
+        EXPECT_FALSE(f.throughput) << "no running time: the rate cannot be measured";
+        EXPECT_FALSE(f.mean_set_speed);
+    }
+    // The plot's present is the running and standing time.
+    EXPECT_EQ(plot_now(run, r.clock), p.running_s + p.standing_s);
+}
+
+const Played played[] = {
+    // 1350 devices, one a second from the Start tick: the 1351st tick, 1350 s
+    // after Start, finds no tray.
+    {"FreshFourPack",
+     [](Recorded& r) {
+         r.start();
+         r.run_to_stop();
+     },
+     1350, 0, 1350, 1, 1350},
+    {"FreshOnePack",
+     [](Recorded& r) {
+         r.line.mode = PackMode::ONE_PACK;
+         r.start();
+         r.run_to_stop();
+     },
+     1000, 0, 1000, 1, 1000},
+    // At 90 % a device takes a tick and a ninth: the 1351st attempt comes in
+    // the 1502nd tick.
+    {"Ninety",
+     [](Recorded& r) {
+         r.line.speed_down();
+         r.start();
+         r.run_to_stop();
+     },
+     1501, 0, 1350, 1, 1501},
+    // Ten minutes of pause count for nothing.
+    {"PausedTenMinutes",
+     [](Recorded& r) {
+         r.start();
+         r.timer.run(99);
+         r.line.pause();
+         r.clock += 600;
+         r.start();
+         r.run_to_stop();
+     },
+     1350, 0, 1350, 1, 1350},
+    // A restart on the still empty infeed stops in its own tick: no running,
+    // and the standing goes on.
+    {"FailedRestart",
+     [](Recorded& r) {
+         r.start();
+         r.run_to_stop();
+         r.clock += 30;
+         r.start();
+         r.clock += 20;
+     },
+     1350, 50, 1350, 2, 1350},
+    // Below 100 % the same restart runs one tick that takes nothing (the stop
+    // cleared the credit), and the next stops.
+    {"FailedRestartAtNinety",
+     [](Recorded& r) {
+         r.line.speed_down();
+         r.start();
+         r.run_to_stop();
+         r.clock += 30;
+         r.start();
+         r.run_to_stop();
+     },
+     1502, 30, 1350, 2, 1501},
+    // "+5 Trays" a minute into the stop, Start 30 s later: 26 devices go
+    // through and the 27th would send a tray to the full outfeed.
+    {"RefillDuringAStop",
+     [](Recorded& r) {
+         r.start();
+         r.run_to_stop();
+         r.clock += 60;
+         r.line.add_infeed_trays();
+         r.clock += 30;
+         r.start();
+         r.run_to_stop();
+         r.clock += 10;
+     },
+     1376, 100, 1376, 2, 1350},
+    // The Start tick drains the whole infeed and stops: devices packed in no
+    // running time.
+    {"InfiniteSpeed",
+     [](Recorded& r) {
+         press(r.line, &PackagingLine::speed_up, 8000);
+         r.start();
+         r.clock += 5;
+     },
+     0, 5, 1350, 1, 0},
+    {"InfiniteSpeedJustStopped",
+     [](Recorded& r) {
+         press(r.line, &PackagingLine::speed_up, 8000);
+         r.start();
+     },
+     0, 0, 1350, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, RecordedRun, ::testing::ValuesIn(played),
+                         [](const auto& info) { return info.param.name; });
 
 // The unattended 4-Pack run to its first stop, then "+5 Trays", 90 s
 // standing, and Start again: the figures as worked out by hand.
@@ -42,7 +200,7 @@ TEST(RunRecord, FiguresOfAKnownRun)
     r.run_to_stop();  // ticks 2 to 1351, at 1 to 1350 s
     ASSERT_EQ(r.line.status, Status(StopReason::NO_INFEED_TRAYS));
     RunFigures f = figures(r.record.current(), r.clock);
-    EXPECT_EQ(f.running_s, 1351);
+    EXPECT_EQ(f.running_s, 1350);
     EXPECT_EQ(f.standing_s, 0);
     EXPECT_EQ(r.record.current().devices, 1350);
     EXPECT_EQ(r.record.current().cartons, 337);  // 1350 = 337 x 4 + 2
@@ -50,29 +208,95 @@ TEST(RunRecord, FiguresOfAKnownRun)
     EXPECT_EQ(r.record.current().pallets, 0);
     ASSERT_TRUE(f.first_stop);
     EXPECT_EQ(f.first_stop->tick, 1351);
+    EXPECT_EQ(f.first_stop->at, 1350);
     EXPECT_EQ(f.first_stop->wall, 1350);
     EXPECT_EQ(f.first_stop->reason, StopReason::NO_INFEED_TRAYS);
+    EXPECT_EQ(format_duration(f.first_stop->at), "22 min 30 s");
 
     r.line.add_infeed_trays();
     r.clock += 90;
     r.line.start();  // tick 1352 takes device 1351
     f = figures(r.record.current(), r.clock);
-    EXPECT_EQ(f.running_s, 1352);
+    EXPECT_EQ(f.running_s, 1351);
     EXPECT_EQ(f.standing_s, 90);
-    EXPECT_DOUBLE_EQ(f.availability, 1352.0 / 1442.0);
+    EXPECT_DOUBLE_EQ(*f.availability, 1351.0 / 1441.0);
     EXPECT_EQ(r.record.current().devices, 1351);
-    EXPECT_DOUBLE_EQ(f.throughput, 1351 / (1352 / 60.0));
-    EXPECT_DOUBLE_EQ(f.set_speed, 60);
-    const RunFigures::ByReason& by = f.by_reason[static_cast<std::size_t>(StopReason::NO_INFEED_TRAYS)];
+    EXPECT_DOUBLE_EQ(*f.throughput, 60);
+    EXPECT_DOUBLE_EQ(*f.mean_set_speed, 60);
+    const RunRecord::ByReason& by = f.by_reason[static_cast<std::size_t>(StopReason::NO_INFEED_TRAYS)];
     EXPECT_EQ(by.count, 1);
     EXPECT_EQ(by.standing_s, 90);
     EXPECT_EQ(by.longest_s, 90);
-    EXPECT_EQ(f.actions_of(LineEvent::ADD_TRAYS), 1);
-    EXPECT_EQ(f.actions_of(LineEvent::ADD_CARTONS), 0);
+    EXPECT_EQ(r.record.current().action_counts[static_cast<std::size_t>(LineEvent::ADD_TRAYS)], 1);
+    EXPECT_EQ(r.record.current().action_counts[static_cast<std::size_t>(LineEvent::ADD_CARTONS)], 0);
+}
+
+// A stop still standing counts in its reason's figures up to now.
+TEST(RunRecord, AStopStillStandingCountsUpToNow)
+{
+    Recorded r;
+    r.line.cartons = 0;
+    r.line.current_carton_devices = 3;
+    r.start();  // stops at once: no cartons
+    r.clock += 40;
+    const RunFigures f = figures(r.record.current(), r.clock);
+    const RunRecord::ByReason& by = f.by_reason[static_cast<std::size_t>(StopReason::NO_CARTONS)];
+    EXPECT_EQ(by.count, 1);
+    EXPECT_EQ(by.standing_s, 40);
+    EXPECT_EQ(by.longest_s, 40);
+    EXPECT_EQ(f.standing_s, 40);
+    EXPECT_EQ(*f.availability, 0);
+    EXPECT_FALSE(r.record.current().stops.front().stood);
+    EXPECT_EQ(stop_ends(r.record.current().stops.front(), r.clock), 40);
+}
+
+// The pallet the tick fills is counted, once.
+TEST(RunRecord, AFilledPalletIsCounted)
+{
+    Recorded r;
+    r.line.pallet_cases = PALLET_CAPACITY - 1;
+    r.line.current_case_cartons = r.line.cartons_per_case() - 1;
+    r.line.current_carton_devices = r.line.devices_per_carton() - 1;
+    r.start();  // closes the case that fills the pallet, and stops
+    ASSERT_EQ(r.line.status, Status(StopReason::PALLET_FULL));
+    r.start();  // stops again on the full pallet
+    EXPECT_EQ(r.record.current().pallets, 1);
+    EXPECT_EQ(r.record.current().cases, 1);
+}
+
+// Supply actions sit in plot time where they were made: within a stop at its
+// wall time, between ticks within the second after the last, and while
+// paused at the pause. Each keeps the levels it left.
+TEST(RunRecord, ActionsKeepTheirTimeAndTheLevelsTheyLeft)
+{
+    Recorded r;
+    r.start();         // tick at 0 s
+    r.timer.run(9);    // ticks at 1 to 9 s
+    r.clock = 109.25;  // a quarter of a second after the last tick (at 109 on the wall)
+    r.timer.fire();    // at 10 s of line time, a second after it on the wall
+    r.clock += 0.25;
+    r.line.add_cartons();  // running: a quarter of a second after the tick at 10 s
+    r.line.pause();
+    r.clock += 100;
+    r.line.clear_outfeed();  // paused: at the end of the second that followed the last tick
+    r.line.cartons = 0;
+    r.line.current_carton_devices = 3;
+    r.start();  // stops at once, at 11 s
+    r.clock += 7;
+    r.line.add_cartons();  // 7 s into the stop
+    const auto& actions = r.record.current().actions;
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_DOUBLE_EQ(actions[0].at, 10.25);
+    EXPECT_EQ(actions[1].at, 11);
+    EXPECT_EQ(actions[2].at, 18);
+    EXPECT_EQ(actions[2].after[CARTONS], REFILL_CARTONS);
+    EXPECT_EQ(actions[1].after[OUTFEED_TRAYS], 0);
+    ASSERT_EQ(r.record.current().stops.size(), 1u);
+    EXPECT_EQ(r.record.current().stops.front().at, 11);
 }
 
 // Merged samples keep, for every level, the least and the most over every
-// tick they cover.
+// tick they cover, and the plot times of their first and last ticks.
 TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
 {
     double clock = 0;
@@ -87,8 +311,7 @@ TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
             seen.push_back({line.total_infeed_devices(), line.outfeed_trays, line.cartons, line.ifus,
                             line.cases, line.pallet_cases});
     };
-    for (int i = 0; i < 12; ++i)
-        line.speed_up();  // about 3 devices a tick
+    press(line, &PackagingLine::speed_up, 12);  // about 3 devices a tick
     line.start();
     for (int tick = 0; tick < 300; ++tick) {
         if (tick % 40 == 0) {
@@ -104,9 +327,13 @@ TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
     ASSERT_LE(samples.size(), 8u);
     ASSERT_EQ(static_cast<long>(seen.size()), record.current().ticks);
     long next = 1;
+    double at = 0;
     for (const RunRecord::Sample& sample : samples) {
         EXPECT_EQ(sample.first_tick, next);  // no tick lost or counted twice
+        EXPECT_GE(sample.first_at, at);
+        EXPECT_GE(sample.last_at, sample.first_at);
         next = sample.last_tick + 1;
+        at = sample.last_at;
         for (std::size_t s = 0; s < SERIES; ++s) {
             int least = seen[sample.first_tick - 1][s], most = least;
             for (long t = sample.first_tick; t <= sample.last_tick; ++t) {
@@ -134,6 +361,7 @@ TEST(RunRecord, TenMillionTicksStayWithinTheBound)
     EXPECT_GE(run.samples.size(), 2048u);
     EXPECT_EQ(run.samples.front().first_tick, 1);
     EXPECT_EQ(run.samples.back().last_tick, 10'000'000);
+    EXPECT_EQ(run.samples.back().last_at, 9'999'999);
 }
 
 TEST(RunRecord, ResetAndModeChangeEndTheRunAndKeepIt)
@@ -172,36 +400,12 @@ TEST(RunRecord, FinishedRunsAreNumberedAndClosed)
     EXPECT_EQ(first.stops.front().stood, 30);
     r.clock += 1000;
     EXPECT_EQ(figures(first, r.clock).standing_s, 30);
+    EXPECT_EQ(plot_now(first, r.clock), 30);
     EXPECT_EQ(r.record.current().number, 2);
 }
 
-// Plot time: the ticks, with each stop's standing after its own tick.
-TEST(RunTimeline, StandingFollowsItsStop)
-{
-    RunRecord::Run run;
-    run.ticks = 100;
-    run.stops = {{10, 50.0, StopReason::NO_CARTONS, 20.0}, {40, 120.0, StopReason::NO_IFUS, std::nullopt}};
-    run.actions = {{10, 55.0, LineEvent::ADD_CARTONS},  // while the first stop stands
-                   {10, 80.0, LineEvent::ADD_IFUS},     // after Start, before the next tick
-                   {25, 100.0, LineEvent::ADD_CASES},   // while running
-                   {40, 130.0, LineEvent::ADD_IFUS}};   // while the second still stands
-    const RunTimeline t(run, 135.0);                    // the second has stood 15 s
-    EXPECT_EQ(t.at_tick(0), 0);
-    EXPECT_EQ(t.at_tick(10), 10);
-    EXPECT_EQ(t.at_tick(11), 31);
-    EXPECT_EQ(t.at_tick(40), 60);
-    EXPECT_EQ(t.at_tick(41), 76);
-    EXPECT_EQ(t.stop_begins(0), 10);
-    EXPECT_EQ(t.stop_ends(0), 30);
-    EXPECT_EQ(t.stop_begins(1), 60);
-    EXPECT_EQ(t.stop_ends(1), 75);
-    EXPECT_EQ(t.at_action(run.actions[0]), 15);
-    EXPECT_EQ(t.at_action(run.actions[1]), 30);
-    EXPECT_EQ(t.at_action(run.actions[2]), 45);
-    EXPECT_EQ(t.at_action(run.actions[3]), 70);
-    EXPECT_EQ(t.now(), 135);
-}
-
+// Past the bound, stops and actions are counted, and their standing still
+// counts in the figures.
 TEST(RunRecord, StopsAndActionsPastTheBoundAreCounted)
 {
     double clock = 0;
@@ -214,11 +418,18 @@ TEST(RunRecord, StopsAndActionsPastTheBoundAreCounted)
     for (int i = 0; i < 5; ++i) {
         line.start();  // stops at once: the pallet is full
         line.add_ifus();
+        clock += 10;
     }
-    EXPECT_EQ(record.current().stops.size(), 3u);
-    EXPECT_EQ(record.current().stops_not_kept, 2);
-    EXPECT_EQ(record.current().actions.size(), 3u);
-    EXPECT_EQ(record.current().actions_not_kept, 2);
+    line.start();
+    const RunRecord::Run& run = record.current();
+    EXPECT_EQ(run.stops.size(), 3u);
+    EXPECT_EQ(run.stops_not_kept, 3);
+    EXPECT_EQ(run.actions.size(), 3u);
+    EXPECT_EQ(run.actions_not_kept, 2);
+    EXPECT_EQ(run.action_counts[static_cast<std::size_t>(LineEvent::ADD_IFUS)], 5);
+    const RunFigures f = figures(run, clock);
+    EXPECT_EQ(f.standing_s, 50);
+    EXPECT_EQ(f.by_reason[static_cast<std::size_t>(StopReason::PALLET_FULL)].count, 6);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // tables drawn from the record, and the main window left as it was.
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <QAccessible>
 #include <QAreaSeries>
@@ -10,9 +12,11 @@
 #include <QComboBox>
 #include <QLineSeries>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValueAxis>
 
 #include "panel_fixture.h"
 #include "run_record_window.h"
@@ -153,16 +157,16 @@ TEST_F(TwoStops, PlotsSixLevelsABandAStopAndTheRefill)
     std::sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.from < b.from; });
     ASSERT_EQ(bands.size(), 2u);
     EXPECT_EQ(bands[0].name, "No infeed trays");
-    EXPECT_DOUBLE_EQ(bands[0].from, 1351 / 60.0);
-    EXPECT_DOUBLE_EQ(bands[0].to, (1351 + 90) / 60.0);
+    EXPECT_DOUBLE_EQ(bands[0].from, 1350 / 60.0);
+    EXPECT_DOUBLE_EQ(bands[0].to, (1350 + 90) / 60.0);
     EXPECT_EQ(bands[1].name, "Tray outfeed full");
-    EXPECT_DOUBLE_EQ(bands[1].from, (1351 + 90 + 27) / 60.0);
-    EXPECT_DOUBLE_EQ(bands[1].to, (1351 + 90 + 27 + 30) / 60.0);
+    EXPECT_DOUBLE_EQ(bands[1].from, (1350 + 90 + 26) / 60.0);
+    EXPECT_DOUBLE_EQ(bands[1].to, (1350 + 90 + 26 + 30) / 60.0);
 
     const QList<QScatterSeries*> marks = series_of<QScatterSeries>(chart);
     ASSERT_EQ(marks.size(), 1);
     ASSERT_EQ(marks.front()->count(), 1);
-    EXPECT_DOUBLE_EQ(marks.front()->at(0).x(), (1351 + 60) / 60.0);  // within the first band
+    EXPECT_DOUBLE_EQ(marks.front()->at(0).x(), (1350 + 60) / 60.0);  // within the first band
 }
 
 TEST_F(TwoStops, TableSaysTheRecordsFigures)
@@ -170,15 +174,17 @@ TEST_F(TwoStops, TableSaysTheRecordsFigures)
     RunRecordWindow* record = open();
     ASSERT_NE(record, nullptr);
     const QTableWidget* table = record->table(RunRecordWindow::PRESENT);
-    EXPECT_EQ(value(table, "Run"), "Run 1: 4-Pack at 100 %");
-    EXPECT_EQ(value(table, "Running time"), "22 min 58 s");  // 1351 + 27 ticks
+    EXPECT_EQ(value(table, "Run"), "Run 1: 4-Pack, mean set speed 100 %");
+    EXPECT_EQ(value(table, "Running time"), "22 min 56 s");  // 1350 + 26 ticks that left it running
     EXPECT_EQ(value(table, "Standing time"), "2 min 0 s");   // 90 s, and 30 s so far
-    EXPECT_EQ(value(table, "Availability"), "92.0 %");       // 1378 / 1498
+    EXPECT_EQ(value(table, "Availability"), "92.0 %");       // 1376 / 1496
     EXPECT_EQ(value(table, "Devices packed"), "1376");
     EXPECT_EQ(value(table, "Cartons closed"), "344");  // 1376 = 344 x 4
     EXPECT_EQ(value(table, "Cases closed"), "19");     // 344 = 19 x 18 + 2
     EXPECT_EQ(value(table, "Pallets completed"), "0");
-    EXPECT_EQ(value(table, "First stop"), "Stopped - No infeed trays, after 22 min 31 s");
+    EXPECT_EQ(value(table, "First stop"), "Stopped - No infeed trays, after 22 min 30 s");
+    EXPECT_EQ(value(table, "Throughput while running"),
+              "60.0 devices/min at a mean set speed of 60.0 devices/min");
     EXPECT_EQ(value(table, "Stopped - No infeed trays"),
               "1 stop, standing 1 min 30 s in all, longest 1 min 30 s");
     EXPECT_EQ(value(table, "Stopped - Tray outfeed full"), "1 stop, standing 30 s in all, longest 30 s");
@@ -209,15 +215,15 @@ TEST_F(RecordTest, FinishedRunBesideThePresentOne)
     run_to_stop();
     record->refresh();
     ASSERT_EQ(record->compared_run()->count(), 1);
-    EXPECT_EQ(record->compared_run()->currentText(), "Run 1: 4-Pack at 100 %");
+    EXPECT_EQ(record->compared_run()->currentText(), "Run 1: 4-Pack, mean set speed 100 %");
     const QTableWidget* before = record->table(RunRecordWindow::COMPARED);
     const QTableWidget* after = record->table(RunRecordWindow::PRESENT);
     EXPECT_TRUE(before->isVisible());
-    EXPECT_EQ(value(after, "Run"), "Run 2: 4-Pack at 121 %");
+    EXPECT_EQ(value(after, "Run"), "Run 2: 4-Pack, mean set speed 121 %");
     EXPECT_EQ(value(before, "Devices packed"), "1350");
     EXPECT_EQ(value(after, "Devices packed"), "1350");
-    EXPECT_EQ(value(before, "First stop"), "Stopped - No infeed trays, after 22 min 31 s");
-    EXPECT_EQ(value(after, "First stop"), "Stopped - No infeed trays, after 18 min 37 s");
+    EXPECT_EQ(value(before, "First stop"), "Stopped - No infeed trays, after 22 min 30 s");
+    EXPECT_EQ(value(after, "First stop"), "Stopped - No infeed trays, after 18 min 36 s");
     EXPECT_EQ(
         series_of<QAreaSeries>(record->chart(RunRecordWindow::COMPARED)).front()->upperSeries()->count(),
         4);  // its one stop
@@ -267,5 +273,103 @@ TEST_F(RecordTest, MainWindowIsLeftAsItWas)
     EXPECT_EQ(window.sizeHint(), hint);
     EXPECT_EQ(sim.status_label->geometry(), status);
 }
+
+// While the line stands the levels stay flat, and a refill is a step where
+// it was made: the infeed lies empty through the first stop until "+5 Trays"
+// a minute in, then at 135 devices until the Start; through the second stop
+// (standing still) every level holds.
+TEST_F(TwoStops, LevelsAreFlatWhileTheLineStandsAndStepAtARefill)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const auto levels = [&](const char* name) {
+        for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::PRESENT)))
+            if (series->name() == QLatin1String(name))
+                return series->points();
+        ADD_FAILURE() << "no series " << name;
+        return QList<QPointF>();
+    };
+    const double stop = 1350 / 60.0, refill = 1410 / 60.0, start = 1440 / 60.0;
+    QList<QPointF> inside;  // the infeed's points within the first stop, in order
+    for (const QPointF& p : levels("Infeed devices"))
+        if (p.x() >= stop && p.x() <= start)
+            inside.append(p);
+    const double refilled = 100.0 * 5 * 27 / 1350;
+    const QList<QPointF> expected = {{stop, 0}, {refill, 0}, {refill, refilled}, {start, refilled}};
+    ASSERT_GE(inside.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ(inside[i].x(), expected[i].x()) << i;
+        EXPECT_DOUBLE_EQ(inside[i].y(), expected[i].y()) << i;
+    }
+    // After the Start, the first tick takes a device.
+    for (qsizetype i = expected.size(); i < inside.size(); ++i)
+        EXPECT_LT(inside[i].y(), refilled);
+
+    // The second stop stands now: from its tick to now, every level is flat.
+    const double second = (1350 + 90 + 26) / 60.0, now = (1350 + 90 + 26 + 30) / 60.0;
+    for (const char* name : RunRecordWindow::SERIES_NAMES) {
+        const QList<QPointF> points = levels(name);
+        ASSERT_FALSE(points.isEmpty());
+        EXPECT_DOUBLE_EQ(points.back().x(), now) << name;
+        for (const QPointF& p : points) {
+            if (p.x() >= second) {
+                EXPECT_EQ(p.y(), points.back().y()) << name << " at " << p.x();
+            }
+        }
+    }
+}
+
+// At speeds a double barely holds, no axis gets an infinite or undefined
+// range, no point lies at infinity, and no figure reads "inf" or "nan".
+class ExtremeSpeed : public RecordTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ExtremeSpeed, AxesAndFiguresStayFinite)
+{
+    for (int run = 0; run < 2; ++run) {  // one finished, one present
+        sim.line.speed_factor = GetParam();
+        sim.line.start();
+        for (int tick = 0; tick < 3 && sim.line.running; ++tick) {
+            clock += 1;
+            sim.line.tick();
+        }
+        sim.tick_timer().stop();
+        clock += 10;
+        if (run == 0)
+            click("Reset");
+    }
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const QRegularExpression not_a_number(QStringLiteral("\\b(inf|nan)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (RunRecordWindow::Side side : {RunRecordWindow::PRESENT, RunRecordWindow::COMPARED}) {
+        const QChart* chart = record->chart(side);
+        for (QAbstractAxis* axis : chart->axes()) {
+            const auto* values = qobject_cast<QValueAxis*>(axis);
+            ASSERT_NE(values, nullptr);
+            EXPECT_TRUE(std::isfinite(values->min()) && std::isfinite(values->max()))
+                << values->min() << " to " << values->max();
+            EXPECT_LT(values->min(), values->max());
+        }
+        for (QLineSeries* series : series_of<QLineSeries>(chart))
+            for (const QPointF& p : series->points())
+                EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << series->name().toStdString();
+        const QTableWidget* table = record->table(side);
+        for (int row = 0; row < table->rowCount(); ++row)
+            EXPECT_FALSE(table->item(row, 1)->text().contains(not_a_number))
+                << table->item(row, 0)->text().toStdString() << ": "
+                << table->item(row, 1)->text().toStdString();
+    }
+    EXPECT_FALSE(record->compared_run()->currentText().contains(not_a_number))
+        << record->compared_run()->currentText().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ExtremeSpeed,
+                         ::testing::Values(1e300, std::numeric_limits<double>::infinity(),
+                                           std::numeric_limits<double>::denorm_min()),
+                         [](const auto& info) {
+                             return std::isinf(info.param) ? std::string("Infinity")
+                                    : info.param > 1       ? std::string("TenToThe300")
+                                                           : std::string("Denormal");
+                         });
 
 }  // namespace
