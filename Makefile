@@ -11,15 +11,20 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Build: compiler, CMake, Qt Widgets (with its X11 platform plugin), Qt Charts
 # for the run record's plots, and the test libraries. Tests: a virtual X
-# server, xdotool to find the window, ImageMagick to photograph it, xcb to close it, the desktop-file and AppStream validators;
-# a session bus, the accessibility bus and pyatspi to read it as a screen
-# reader does, xprop to read the window's properties; dbus-x11, which desktops
-# have and with which a program that connects to no announced bus launches one.
-# Fonts: Liberation Sans stands in for Arial.
+# server, xdotool to find the window, ImageMagick to photograph it, xcb to
+# close it, the desktop-file and AppStream validators; a session bus, the
+# accessibility bus and pyatspi to read it as a screen reader does, xprop and
+# xwininfo to read the window's properties; dbus-x11, which desktops have and
+# with which a program that connects to no announced bus launches one. The
+# window where users meet it: openbox, a window manager that frames it;
+# weston, a Wayland compositor, with Qt's Wayland platform; tesseract to read
+# the status line off a screenshot of the screen. Fonts: Liberation Sans
+# stands in for Arial.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
             libbenchmark-dev libxcb1-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
             desktop-file-utils appstream \
-            at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi x11-utils man-db
+            at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi x11-utils man-db \
+            openbox weston qt6-wayland tesseract-ocr
 
 # The benchmarks also need the X Damage extension's client library; the
 # package, dpkg-shlibdeps to find its dependencies, and the test command

@@ -17,12 +17,12 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <QValueAxis>
 
+#include "screen_fit.h"
 #include "widgets.h"
 
 using namespace tolvane;
@@ -325,8 +325,7 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 
     follow_theme();
     // Two plots side by side, as far as the screen allows.
-    const QRect free = (parent ? parent->screen() : screen())->availableGeometry();
-    resize(std::min(1200, free.width() - 40), std::min(820, free.height() - 60));
+    new ScreenFit(*this, [](QSize) { return QSize(1200, 820); });
 }
 
 RunRecordWindow::~RunRecordWindow() = default;

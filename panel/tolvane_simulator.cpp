@@ -26,6 +26,7 @@
 #include <QWindow>
 
 #include "run_record_window.h"
+#include "screen_fit.h"
 #include "widgets.h"
 
 using namespace tolvane;
@@ -140,10 +141,6 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
         if (watched != &root)
             return;
         switch (type) {
-            case QEvent::Show:
-                fit_to_screen(!screen_connection_);  // the first time, at its natural size
-                follow_screen();
-                break;
             case QEvent::PaletteChange:
             case QEvent::ApplicationPaletteChange:
                 marked_.reset();  // the mark takes its colour from the palette
@@ -384,6 +381,20 @@ void TolvaneSimulator::build_ui()
         backdrops->add(box.frame, {box.bar, box.label});
     }
     scroll_->setWidget(content);
+    // The natural size, once the window's contents are shown and measured
+    // (the scrolling part's size goes by its contents); where that is taller
+    // than the room, it scrolls up and down only.
+    new ScreenFit(
+        root,
+        [this](QSize room) {
+            scroll_->updateGeometry();
+            root.centralWidget()->updateGeometry();
+            QSize size = root.sizeHint();
+            if (size.height() > room.height())
+                size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+            return size;
+        },
+        window_events_.get());
 
     // 15 px above the status line: it stays below the scrolling part.
     outer->addSpacing(15);
@@ -418,7 +429,10 @@ void TolvaneSimulator::build_ui()
     QObject::connect(record, &QAction::triggered, window_events_.get(), [this] { open_record(); });
     root.addAction(record);
     root.setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);  // the desktops' Quit
+    // The desktops' Quit, from every window of the program: closing this
+    // one ends it.
+    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);
+    quit->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit, &QShortcut::activated, &root, &QWidget::close);
 }
 
@@ -582,62 +596,4 @@ void TolvaneSimulator::announce_stop()
     } else if (line.running && stop_notice_->isVisibleTo(status_label)) {
         stop_notice_->hide();
     }
-}
-
-// The window opens at its natural size where that fits the screen's free
-// area, and no larger than the area where it does not; it shrinks again when
-// it is moved to a smaller screen or the scale grows.
-void TolvaneSimulator::fit_to_screen(bool opening)
-{
-    const QScreen* screen = root.screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QWindow* handle = root.windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    const QSize room = area.size().shrunkBy(frame);
-
-    QSize size = root.size();
-    if (opening) {
-        // The natural size, now that the window's contents are shown and
-        // measured: the scrolling part's size goes by its contents.
-        scroll_->updateGeometry();
-        root.centralWidget()->updateGeometry();
-        size = root.sizeHint();
-        if (size.height() > room.height())
-            size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();  // no sideways scrolling then
-    }
-    size = size.boundedTo(room);
-    if (size != root.size())
-        root.resize(size);
-
-    if (!opening) {
-        QRect outer = root.frameGeometry();
-        if (!area.contains(outer)) {
-            outer.moveLeft(std::clamp(outer.left(), area.left(),
-                                      std::max(area.left(), area.right() - outer.width() + 1)));
-            outer.moveTop(std::clamp(outer.top(), area.top(),
-                                     std::max(area.top(), area.bottom() - outer.height() + 1)));
-            root.move(outer.topLeft());
-        }
-    }
-}
-
-// Refits the window whenever its screen, or the free area of that screen,
-// changes.
-void TolvaneSimulator::follow_screen()
-{
-    QWindow* handle = root.windowHandle();
-    if (!handle || screen_connection_)
-        return;
-    auto watch = [this](QScreen* screen) {
-        QObject::disconnect(screen_connection_);
-        screen_connection_ = QObject::connect(screen, &QScreen::availableGeometryChanged,
-                                              window_events_.get(), [this] { fit_to_screen(false); });
-    };
-    watch(handle->screen());
-    QObject::connect(handle, &QWindow::screenChanged, window_events_.get(), [this, watch](QScreen* screen) {
-        watch(screen);
-        fit_to_screen(false);
-    });
 }

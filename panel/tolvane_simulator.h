@@ -99,8 +99,6 @@ private:
     void announce_stop();
     void announce(const QString& text);
     void refresh_soon();
-    void fit_to_screen(bool opening);
-    void follow_screen();
 
     QTimer timer_;
     std::function<double()> clock_;
@@ -110,7 +108,6 @@ private:
     // palette) and the screen's, and is the context of every connection to
     // this object; dies with it.
     std::unique_ptr<QObject> window_events_;
-    QMetaObject::Connection screen_connection_;
     FittingScrollArea* scroll_ = nullptr;
     ElidingLabel* speed_text_ = nullptr;  // speed_label, as what it is
     // Shown to have screen readers say something: a stop, or the forecast.

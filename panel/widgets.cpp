@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include "screen_fit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,9 +89,7 @@ void FittingScrollArea::widen_window()
 {
     QWidget* top = window();
     const int needed = top->width() - viewport()->width() + widget()->minimumSizeHint().width();
-    const QWindow* handle = top->windowHandle();
-    const int room = top->screen()->availableGeometry().width() -
-                     (handle ? handle->frameMargins().left() + handle->frameMargins().right() : 0);
+    const int room = room_on_screen(*top).width();
     if (top->width() < needed && top->width() < room)
         top->resize(std::min(needed, room), top->height());
 }
