@@ -54,18 +54,27 @@ ModeRadio::ModeRadio(const QString& text, bool checked, std::function<void()> ch
 {
     setChecked(checked);
     chosen_ = std::move(chosen);
-    // A click, from the mouse, the keyboard or an assistive tool's Press,
-    // includes one on the button already selected.
-    QObject::connect(this, &QRadioButton::clicked, this, [this] { chosen_(); });
+    QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chosen_();
+    });
+    // A click that selected the button was reported as the selection; one on
+    // the button already selected changes nothing and is reported here.
+    QObject::connect(this, &QRadioButton::clicked, this, [this] {
+        if (!selected_by_click_)
+            chosen_();
+        selected_by_click_ = false;
+    });
 }
 
-// Called when the button is checked other than by a click (a click goes
-// through nextCheckState and reports itself as clicked).
-void ModeRadio::checkStateSet()
+// Called by a click (from the mouse, Space or an arrow key) that selects the
+// button, which then reports itself as clicked; and by the button group
+// unselecting the button, with no click.
+void ModeRadio::nextCheckState()
 {
-    QRadioButton::checkStateSet();
-    if (isChecked() && chosen_)
-        chosen_();
+    if (!isChecked())
+        selected_by_click_ = true;
+    QRadioButton::nextCheckState();
 }
 
 QSize FittingScrollArea::sizeHint() const

@@ -41,18 +41,20 @@ private:
     int cap_;
 };
 
-// A mode radio button that reports every way it can become selected: a
-// click, the keyboard, or an assistive tool's Toggle action (which checks it
-// without a click). `chosen` runs once for each, and not for `checked`.
+// A mode radio button that reports, once each, every time it is chosen: when
+// it becomes selected, however that happens (a click, an arrow key, an
+// assistive tool's Toggle), and when the selected button is clicked again.
+// `chosen` does not run for `checked`.
 class ModeRadio : public QRadioButton {
 public:
     ModeRadio(const QString& text, bool checked, std::function<void()> chosen);
 
 protected:
-    void checkStateSet() override;
+    void nextCheckState() override;
 
 private:
     std::function<void()> chosen_;
+    bool selected_by_click_ = false;
 };
 
 // A scroll area that asks for the whole of its contents, so a window that

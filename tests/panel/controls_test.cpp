@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <functional>
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 #include "panel_fixture.h"
@@ -136,5 +137,64 @@ TEST_F(Controls, LineRunsFromTheRealTimer)
     QTest::qWait(1300);  // a cancelled tick must not arrive late
     EXPECT_EQ(fired.count(), 0);
 }
+
+// However a mode button is chosen, the line resets once and one run ends.
+struct ModeChoice {
+    const char* name;
+    const char* button;    // the mode button acted on
+    const char* selected;  // the mode selected before
+    std::function<void(QRadioButton*)> act;
+};
+
+void PrintTo(const ModeChoice& c, std::ostream* os) { *os << c.name; }
+
+class ModeChoices : public PanelTest, public ::testing::WithParamInterface<ModeChoice> {};
+
+TEST_P(ModeChoices, EndOneRun)
+{
+    const ModeChoice& c = GetParam();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    if (QString::fromLatin1(c.selected) != "4-Pack")
+        button<QRadioButton>(c.selected)->click();
+    const int run = sim.record().current().number;
+    sim.line.speed_factor = 2;
+    c.act(button<QRadioButton>(c.button));
+    EXPECT_EQ(sim.record().current().number, run + 1)
+        << "runs ended: " << sim.record().current().number - run;
+    EXPECT_EQ(tolvane::text(sim.line.mode), c.button);
+    EXPECT_TRUE(button<QRadioButton>(c.button)->isChecked());
+    EXPECT_EQ(sim.line.speed_factor, 1.0);
+}
+
+void do_action(QWidget* widget, const QString& action)
+{
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(widget)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(action)) << actions->actionNames().join(',').toStdString();
+    actions->doAction(action);
+}
+
+void key(QRadioButton* radio, Qt::Key k)
+{
+    radio->setFocus();
+    QTest::keyClick(radio, k);
+}
+
+const ModeChoice mode_choices[] = {
+    {"MouseOnTheOther", "1-Pack", "4-Pack", [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+    {"MouseOnTheSelected", "4-Pack", "4-Pack", [](QRadioButton* b) { QTest::mouseClick(b, Qt::LeftButton); }},
+    {"RightArrow", "1-Pack", "4-Pack",
+     [](QRadioButton* b) { key(b->window()->findChild<QRadioButton*>(), Qt::Key_Right); }},
+    {"LeftArrow", "4-Pack", "1-Pack",
+     [](QRadioButton* b) { key(b->window()->findChildren<QRadioButton*>().last(), Qt::Key_Left); }},
+    {"SpaceOnTheSelected", "1-Pack", "1-Pack", [](QRadioButton* b) { key(b, Qt::Key_Space); }},
+    {"SpaceOnTheOther", "1-Pack", "4-Pack", [](QRadioButton* b) { key(b, Qt::Key_Space); }},
+    {"ToggleOnTheOther", "1-Pack", "4-Pack",
+     [](QRadioButton* b) { do_action(b, QAccessibleActionInterface::toggleAction()); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, ModeChoices, ::testing::ValuesIn(mode_choices),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
