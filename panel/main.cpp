@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -59,6 +63,14 @@ void hold_message(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char* argv[])
 {
+    // A descriptor from 0 to 2 that was closed when the program started would
+    // be the next one opened, the display's connection among them, and a
+    // message written to standard error would then go into it. Each is
+    // opened on /dev/null instead (open takes the lowest free descriptor).
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDWR) != fd)
+            return 1;
+
     // With no session bus announced, connecting to one (as the accessibility
     // bridge does) would make libdbus launch a bus of its own, which writes
     // under the home directory and outlives the program. An address that

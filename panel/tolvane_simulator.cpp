@@ -586,14 +586,15 @@ void TolvaneSimulator::announce(const QString& text)
     stop_notice_->show();
 }
 
-// Each stop of the line is said once: the notice is shown for it, and
-// hidden again once the line runs.
+// Each stop of the line is said once: the notice is shown for it. Any
+// notice is hidden again at the next refresh, as what it said (a stop, a
+// forecast) may no longer hold.
 void TolvaneSimulator::announce_stop()
 {
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
         announce(qstr(line.status.text()));
-    } else if (line.running && stop_notice_->isVisibleTo(status_label)) {
+    } else if (stop_notice_->isVisibleTo(status_label)) {
         stop_notice_->hide();
     }
 }

@@ -115,5 +115,36 @@ check(notices == ["Stopped - No cartons"],
       f"a screen reader is told once, as a notification in the status bar (told: {notices})")
 pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
+# The main window's objects stay valid however often the run record window
+# opens and closes: its buttons, found before, still take Press.
+main_buttons = [node for node, _ in walk(frame) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+for _ in range(50):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "F9"], check=True)
+    record = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^Run Record - Tolvane Simulator$"], capture_output=True, text=True).stdout.split()
+    if not record:
+        check(False, "F9 opens the run record window")
+        break
+    pump(0.1)
+    subprocess.run(["xdotool", "windowfocus", "--sync", record[0], "key", "Escape"], check=True)
+    pump(0.1)
+pressed = []
+enabled = 0
+for button in main_buttons:
+    try:
+        if not button.getState().contains(pyatspi.STATE_ENABLED):
+            continue  # "Replace Full Pallet", with no full pallet: nothing to press
+        enabled += 1
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if action.doAction(names.index("Press")):
+            pressed.append(button.name)
+    except Exception as error:  # a D-Bus error: "No such object path", say
+        print(f"   {button.name}: {error}")
+    pump(0.2)
+check(len(main_buttons) == 11 and len(pressed) == enabled == 10,
+      f"after the run record opened and closed 50 times, every enabled main-window button takes Press "
+      f"({len(pressed)} of {enabled})")
+
 print(f"{len(failures)} failed")
 sys.exit(1 if failures else 0)
