@@ -125,6 +125,9 @@ TEST_F(Access, F1ShowsAndSaysTheForecast)
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->accessibleName(), forecast);
     QToolTip::hideText();
+    // A new speed makes the forecast untrue: the notice goes with it.
+    click("Speed +10%");
+    EXPECT_TRUE(notice->isHidden());
 }
 
 }  // namespace
