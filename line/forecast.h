@@ -24,7 +24,7 @@ std::optional<StopReason> stopping_reason(const PackagingLine& line);
 struct Forecast {
     // The tick whose device step stops the line, or nothing if it never stops.
     std::optional<double> stop_tick;
-    StopReason stop_reason = StopReason::NO_INFEED_TRAYS;
+    StopReason stop_reason{};  // set by forecast(), whether or not the stop comes
     // Past this many ticks the times are extrapolated from the speed rather
     // than counted tick by tick, and are no longer exact.
     bool approximate = false;

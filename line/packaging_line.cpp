@@ -50,6 +50,20 @@ int PackagingLine::total_infeed_devices() const
     return std::accumulate(infeed_trays.begin(), infeed_trays.end(), 0);
 }
 
+Counts PackagingLine::counts() const
+{
+    return {static_cast<int>(infeed_trays.size()),
+            total_infeed_devices(),
+            infeed_trays.empty() ? 0 : infeed_trays.front(),
+            outfeed_trays,
+            cartons,
+            ifus,
+            cases,
+            current_carton_devices,
+            current_case_cartons,
+            pallet_cases};
+}
+
 bool PackagingLine::process_one_device()
 {
     auto stop = [this](StopReason why) {

@@ -24,6 +24,21 @@ enum class LineEvent : std::uint8_t {
     REPLACE_PALLET,
 };
 
+// The line's counts as the panel shows them, in one value.
+struct Counts {
+    int infeed_trays = 0;         // trays at the infeed
+    int infeed_devices = 0;       // devices in them
+    int active_tray_devices = 0;  // devices in the active tray; 0 when the infeed is empty
+    int outfeed_trays = 0;
+    int cartons = 0;
+    int ifus = 0;
+    int cases = 0;
+    int current_carton_devices = 0;
+    int current_case_cartons = 0;
+    int pallet_cases = 0;
+    bool operator==(const Counts&) const = default;
+};
+
 // The end of the packaging line: its quantities, the device step, run control
 // and the operator's supply actions. It knows nothing of any toolkit; its
 // owner hands in the tick timer and the panel refresh as callables.
@@ -82,6 +97,7 @@ public:
     }
     double current_speed() const { return base_line_speed * speed_factor; }
     int total_infeed_devices() const;
+    Counts counts() const;
 
     // Moves one device through the line. False means stop; `status` says why.
     bool process_one_device();

@@ -47,7 +47,26 @@ QString fixed0(double value)
 void set_bar(QProgressBar* bar, int value, int maximum)
 {
     bar->setMaximum(maximum);
-    set_bar_value(bar, std::min(value, maximum));
+    bar->setValue(std::min(value, maximum));
+}
+
+// The infeed's readout: its trays and devices above the active tray.
+QString infeed_text(const Counts& c)
+{
+    const QString tray =
+        c.infeed_trays == 0
+            ? QStringLiteral("Current tray: none")
+            : QStringLiteral("Current tray: %1 / %2 devices").arg(c.active_tray_devices).arg(TRAY_SIZE);
+    return QStringLiteral("%1 trays, %2 devices remaining\n%3")
+        .arg(c.infeed_trays)
+        .arg(c.infeed_devices)
+        .arg(tray);
+}
+
+// Every other readout: "663 / 1000 cartons".
+QString count_text(int count, int maximum, const char* unit)
+{
+    return QStringLiteral("%1 / %2 %3").arg(count).arg(maximum).arg(QLatin1String(unit));
 }
 
 // `context` dies with the line.
@@ -216,7 +235,7 @@ void TolvaneSimulator::open_record()
                 const ForecastTexts texts = forecast_texts();
                 RunRecordWindow::SupplyForecast supplies;
                 for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-                    supplies[i] = {reason_frames_[i]->title(), texts.boxes[i]};
+                    supplies[i] = {frame_of(STOP_REASONS[i].reason)->title(), texts.boxes[i]};
                 return supplies;
             },
             &root);
@@ -226,10 +245,10 @@ void TolvaneSimulator::open_record()
     record_window_->activateWindow();
 }
 
+// The rows and boxes scroll, should the window be made smaller than they
+// are; the status line stays in view below them.
 void TolvaneSimulator::build_ui()
 {
-    // The rows and boxes scroll, should the window be made smaller than
-    // they are; the status line stays in view below them.
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 10);
@@ -248,139 +267,15 @@ void TolvaneSimulator::build_ui()
     // Outer margins and the 10 px between rows.
     rows->setContentsMargins(10, 5, 10, 0);
     rows->setSpacing(10);
-
-    auto plain_row = [rows] {
-        auto* frame = new QFrame;
-        auto* layout = new QHBoxLayout(frame);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        rows->addWidget(frame);
-        return layout;
-    };
-
-    QHBoxLayout* controls = plain_row();
-    add_shortcuts(add_button(controls, "Start", line, window_events_.get(), &PackagingLine::start), &root,
-                  "Start the line", {QKeySequence(Qt::Key_F5)});
-    controls->addSpacing(5);
-    add_shortcuts(add_button(controls, "Pause", line, window_events_.get(), &PackagingLine::pause), &root,
-                  "Pause the line", {QKeySequence(Qt::Key_F6)});
-    controls->addSpacing(5);
-    add_button(controls, "Reset", line, window_events_.get(), &PackagingLine::reset);
-    controls->addSpacing(20);
-    add_shortcuts(add_button(controls, "Speed +10%", line, window_events_.get(), &PackagingLine::speed_up),
-                  &root, "Raise the speed by 10%",
-                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    controls->addSpacing(20);
-    add_shortcuts(add_button(controls, "Speed -10%", line, window_events_.get(), &PackagingLine::speed_down),
-                  &root, "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    controls->addSpacing(20);
-    // Wide enough for any speed up to a million devices a minute; beyond
-    // that the middle of the number is elided.
-    speed_text_ = new ElidingLabel(
-        QFontMetrics(root.font())
-            .horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
-    speed_label = speed_text_;
-    speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
-    controls->addWidget(speed_label);
-    controls->addStretch();
-
-    QHBoxLayout* mode_frame = plain_row();
-    mode_frame->addWidget(new QLabel(QStringLiteral("Mode:")));
-    auto* modes = new QButtonGroup(central);
-    for (PackMode value : PACK_MODES) {
-        // However the button is selected, and on a click on the selected one.
-        auto* radio = new ModeRadio(qstr(text(value)), value == line.mode, [this, value] {
-            line.mode = value;
-            line.change_mode();
-        });
-        modes->addButton(radio);
-        mode_frame->addWidget(radio);
-    }
-    mode_frame->addStretch();
-
-    struct Box {
-        const char* caption;
-        const char* measures;  // what the bar shows, for screen readers
-        QGroupBox*& frame;
-        QProgressBar*& bar;
-        QLabel*& label;
-        int maximum;     // 0: set by every refresh
-        QString button;  // none if empty
-        void (PackagingLine::*operation)();
-        std::optional<StopReason> stops;  // the reason its supply or buffer stops the line
-    };
-    using enum StopReason;
-    const Box boxes[] = {
-        {"Device Infeed", "Devices in the infeed", infeed_frame, infeed_bar, infeed_label, MAX_INFEED_DEVICES,
-         QStringLiteral("+%1 Trays").arg(REFILL_TRAYS), &PackagingLine::add_infeed_trays, NO_INFEED_TRAYS},
-        {"Tray Outfeed", "Empty trays on the outfeed", outfeed_frame, outfeed_bar, outfeed_label,
-         MAX_OUTFEED_TRAYS, QStringLiteral("Clear Outfeed"), &PackagingLine::clear_outfeed, OUTFEED_FULL},
-        {"Carton Magazine", "Cartons in the magazine", carton_frame, carton_bar, carton_label, START_CARTONS,
-         QStringLiteral("+%1 Cartons").arg(REFILL_CARTONS), &PackagingLine::add_cartons, NO_CARTONS},
-        {"IFU Loader", "IFUs in the loader", ifu_frame, ifu_bar, ifu_label, START_IFUS,
-         QStringLiteral("+%1 IFUs").arg(REFILL_IFUS), &PackagingLine::add_ifus, NO_IFUS},
-        {"Case Magazine", "Cases in the magazine", case_supply_frame, case_supply_bar, case_supply_label,
-         START_CASES, QStringLiteral("%1 Cases").arg(REFILL_CASES), &PackagingLine::add_cases, NO_CASES},
-        {"Current Carton",
-         "Devices in the current carton",
-         current_carton_frame,
-         current_carton_bar,
-         current_carton_label,
-         0,
-         {},
-         nullptr,
-         std::nullopt},
-        {"Current Case",
-         "Cartons in the current case",
-         current_case_frame,
-         current_case_bar,
-         current_case_label,
-         0,
-         {},
-         nullptr,
-         std::nullopt},
-        {"Finished Pallet", "Cases on the pallet", pallet_frame, pallet_bar, pallet_label, PALLET_CAPACITY,
-         QStringLiteral("Replace Full Pallet"), &PackagingLine::replace_pallet, PALLET_FULL},
-    };
-    std::size_t index = 0;
-    auto* backdrops = new FlatBackdrops(&root);
-    for (const Box& box : boxes) {
-        box.frame = new QGroupBox;
-        if (box.stops) {
-            const std::size_t i = static_cast<std::size_t>(*box.stops);
-            reason_frames_[i] = box.frame;
-            // Before the box is ever described (setting its caption is the first time).
-            describe_on_demand(box.frame, [this, i] {
-                const QString tip = forecast_texts().boxes[i];
-                return marked_ == static_cast<StopReason>(i) ? QStringLiteral("Stops the line; ") + tip : tip;
-            });
-            box.frame->installEventFilter(window_events_.get());
-        }
-        box.frame->setTitle(QString::fromLatin1(box.caption));
-        auto* inner = new QVBoxLayout(box.frame);
-        inner->setContentsMargins(5, 5, 5, 5);
-        inner->setSpacing(5);
-        box.bar = new CachedBar(*backdrops);
-        box.bar->setTextVisible(false);
-        bars_[index++] = {box.bar, QString::fromLatin1(box.measures)};
-        if (box.maximum > 0)
-            box.bar->setMaximum(box.maximum);
-        inner->addWidget(box.bar);
-        box.label = new QLabel;
-        box.label->setAlignment(Qt::AlignCenter);  // the infeed's two lines centre on each other
-        // A screen reader says the readout's text, then which box it belongs to.
-        box.label->setAccessibleDescription(QString::fromLatin1(box.caption));
-        inner->addWidget(box.label, 0, Qt::AlignLeft);
-        if (!box.button.isEmpty()) {
-            QPushButton* button =
-                add_button(inner, box.button, line, window_events_.get(), box.operation, Qt::AlignRight);
-            if (box.operation == &PackagingLine::replace_pallet)
-                pallet_button = button;
-        }
-        rows->addWidget(box.frame);
-        backdrops->add(box.frame, {box.bar, box.label});
-    }
+    build_control_row(rows);
+    build_mode_row(rows);
+    build_boxes(rows);
     scroll_->setWidget(content);
+    build_status_line(outer);
+    // Extra height goes below the status line; extra width stretches every row.
+    outer->addStretch();
+    add_keys();
+
     // The natural size, once the window's contents are shown and measured
     // (the scrolling part's size goes by its contents); where that is taller
     // than the room, it scrolls up and down only.
@@ -395,7 +290,183 @@ void TolvaneSimulator::build_ui()
             return size;
         },
         window_events_.get());
+}
 
+namespace {
+
+// A plain frame stretched across the rows, its widgets from left to right.
+QHBoxLayout* add_row(QVBoxLayout* rows)
+{
+    auto* frame = new QFrame;
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    rows->addWidget(frame);
+    return layout;
+}
+
+}  // namespace
+
+void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
+{
+    QHBoxLayout* controls = add_row(rows);
+    QObject* context = window_events_.get();
+    add_shortcuts(add_button(controls, "Start", line, context, &PackagingLine::start), &root,
+                  "Start the line", {QKeySequence(Qt::Key_F5)});
+    controls->addSpacing(5);
+    add_shortcuts(add_button(controls, "Pause", line, context, &PackagingLine::pause), &root,
+                  "Pause the line", {QKeySequence(Qt::Key_F6)});
+    controls->addSpacing(5);
+    add_button(controls, "Reset", line, context, &PackagingLine::reset);
+    controls->addSpacing(20);
+    add_shortcuts(add_button(controls, "Speed +10%", line, context, &PackagingLine::speed_up), &root,
+                  "Raise the speed by 10%",
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    controls->addSpacing(20);
+    add_shortcuts(add_button(controls, "Speed -10%", line, context, &PackagingLine::speed_down), &root,
+                  "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    controls->addSpacing(20);
+    // Wide enough for any speed up to a million devices a minute; beyond
+    // that the middle of the number is elided.
+    speed_label = new ElidingLabel(
+        QFontMetrics(root.font())
+            .horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
+    speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
+    controls->addWidget(speed_label);
+    controls->addStretch();
+}
+
+void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
+{
+    QHBoxLayout* mode_frame = add_row(rows);
+    mode_frame->addWidget(new QLabel(QStringLiteral("Mode:")));
+    auto* modes = new QButtonGroup(mode_frame);
+    for (PackMode value : PACK_MODES) {
+        // However the button is chosen, and on a click on the selected one.
+        auto* radio = new ModeRadio(qstr(text(value)), value == line.mode, [this, value] {
+            line.mode = value;
+            line.change_mode();
+        });
+        modes->addButton(radio);
+        mode_frame->addWidget(radio);
+    }
+    mode_frame->addStretch();
+}
+
+// The eight group boxes, each a bar, a readout and perhaps a button.
+void TolvaneSimulator::build_boxes(QVBoxLayout* rows)
+{
+    struct Description {
+        const char* caption;
+        const char* measures;  // what the bar shows, for screen readers
+        QGroupBox* TolvaneSimulator::*frame;
+        QProgressBar* TolvaneSimulator::*bar;
+        QLabel* TolvaneSimulator::*label;
+        int Counts::*count;
+        const char* unit;
+        // A supply's or buffer's level, whose capacity is the bar's maximum;
+        // or else the mode's ratio, with the larger of the two modes'.
+        std::optional<Series> level;
+        int (PackagingLine::*ratio)() const;
+        int largest_ratio;
+        QString button;  // none if empty
+        void (PackagingLine::*operation)();
+    };
+    using S = TolvaneSimulator;
+    using C = Counts;
+    const Description boxes[] = {
+        {"Device Infeed", "Devices in the infeed", &S::infeed_frame, &S::infeed_bar, &S::infeed_label,
+         &C::infeed_devices, nullptr, INFEED_DEVICES, nullptr, 0,
+         QStringLiteral("+%1 Trays").arg(REFILL_TRAYS), &PackagingLine::add_infeed_trays},
+        {"Tray Outfeed", "Empty trays on the outfeed", &S::outfeed_frame, &S::outfeed_bar, &S::outfeed_label,
+         &C::outfeed_trays, "empty trays", OUTFEED_TRAYS, nullptr, 0, QStringLiteral("Clear Outfeed"),
+         &PackagingLine::clear_outfeed},
+        {"Carton Magazine", "Cartons in the magazine", &S::carton_frame, &S::carton_bar, &S::carton_label,
+         &C::cartons, "cartons", CARTONS, nullptr, 0, QStringLiteral("+%1 Cartons").arg(REFILL_CARTONS),
+         &PackagingLine::add_cartons},
+        {"IFU Loader", "IFUs in the loader", &S::ifu_frame, &S::ifu_bar, &S::ifu_label, &C::ifus, "IFUs",
+         IFUS, nullptr, 0, QStringLiteral("+%1 IFUs").arg(REFILL_IFUS), &PackagingLine::add_ifus},
+        {"Case Magazine", "Cases in the magazine", &S::case_supply_frame, &S::case_supply_bar,
+         &S::case_supply_label, &C::cases, "cases available", CASES, nullptr, 0,
+         QStringLiteral("%1 Cases").arg(REFILL_CASES), &PackagingLine::add_cases},
+        {"Current Carton",
+         "Devices in the current carton",
+         &S::current_carton_frame,
+         &S::current_carton_bar,
+         &S::current_carton_label,
+         &C::current_carton_devices,
+         "devices",
+         std::nullopt,
+         &PackagingLine::devices_per_carton,
+         std::max(FOUR_PACK_DEVICES_PER_CARTON, ONE_PACK_DEVICES_PER_CARTON),
+         {},
+         nullptr},
+        {"Current Case",
+         "Cartons in the current case",
+         &S::current_case_frame,
+         &S::current_case_bar,
+         &S::current_case_label,
+         &C::current_case_cartons,
+         "cartons",
+         std::nullopt,
+         &PackagingLine::cartons_per_case,
+         std::max(FOUR_PACK_CARTONS_PER_CASE, ONE_PACK_CARTONS_PER_CASE),
+         {},
+         nullptr},
+        {"Finished Pallet", "Cases on the pallet", &S::pallet_frame, &S::pallet_bar, &S::pallet_label,
+         &C::pallet_cases, "cases", PALLET_CASES, nullptr, 0, QStringLiteral("Replace Full Pallet"),
+         &PackagingLine::replace_pallet},
+    };
+    // The readouts' longest texts: every count at its capacity.
+    const Counts full = {MAX_INFEED_TRAYS, MAX_INFEED_DEVICES, TRAY_SIZE, 0, 0, 0, 0, 0, 0, 0};
+
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const Description& d = boxes[i];
+        QGroupBox* frame = this->*d.frame = new QGroupBox;
+        if (d.level) {
+            level_frames_[*d.level] = frame;
+            // The box of a stop reason's supply or buffer says when it runs
+            // out or fills (before it is ever described: setting its caption
+            // is the first time).
+            for (const StopReasonRow& reason : STOP_REASONS)
+                if (reason.series == *d.level)
+                    describe_on_demand(frame, [this, r = reason.reason] {
+                        const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
+                        return marked_ == r ? QStringLiteral("Stops the line; ") + tip : tip;
+                    });
+            frame->installEventFilter(window_events_.get());
+        }
+        frame->setTitle(QString::fromLatin1(d.caption));
+        auto* inner = new QVBoxLayout(frame);
+        inner->setContentsMargins(5, 5, 5, 5);
+        inner->setSpacing(5);
+
+        auto* bar = this->*d.bar = new QProgressBar;
+        bar->setTextVisible(false);
+        const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
+        if (d.level)
+            bar->setMaximum(maximum);
+        inner->addWidget(bar);
+
+        auto* label = this->*d.label =
+                          new Readout(d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full));
+        // A screen reader says the readout's text, then which box it belongs to.
+        label->setAccessibleDescription(QString::fromLatin1(d.caption));
+        inner->addWidget(label, 0, Qt::AlignLeft);
+
+        if (!d.button.isEmpty()) {
+            QPushButton* button =
+                add_button(inner, d.button, line, window_events_.get(), d.operation, Qt::AlignRight);
+            if (d.frame == &S::pallet_frame)
+                pallet_button = button;
+        }
+        rows->addWidget(frame);
+        boxes_[i] = {bar, label, d.count, d.unit, d.ratio, QString::fromLatin1(d.measures)};
+    }
+}
+
+void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
+{
     // 15 px above the status line: it stays below the scrolling part.
     outer->addSpacing(15);
     auto* status_row = new QHBoxLayout;
@@ -409,15 +480,17 @@ void TolvaneSimulator::build_ui()
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_row->addWidget(status_label);
     outer->addLayout(status_row);
-    // Extra height goes below the status line; extra width stretches every row.
-    outer->addStretch();
 
     // Said by screen readers when the line stops: shown at each stop.
     stop_notice_ = new QWidget(status_label);
     stop_notice_->setObjectName(QLatin1String(STOP_NOTICE_NAME));
     stop_notice_->resize(0, 0);
     stop_notice_->hide();
+}
 
+// The keys that no button's text names.
+void TolvaneSimulator::add_keys()
+{
     // The forecast, from the keyboard: F1 shows it as the status line's
     // tooltip (and screen readers read a tooltip that F1 brings up).
     auto* forecast_key = new QShortcut(QKeySequence(Qt::Key_F1), &root);
@@ -438,71 +511,31 @@ void TolvaneSimulator::build_ui()
 
 void TolvaneSimulator::update_display()
 {
-    speed_text_->set_full_text(QStringLiteral("Line Speed: %1 devices/min (%2%)")
+    speed_label->set_full_text(QStringLiteral("Line Speed: %1 devices/min (%2%)")
                                    .arg(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
-
-    const int devices = line.total_infeed_devices();
-    set_bar_value(infeed_bar, devices);
-    const QString first_tray_text =
-        line.infeed_trays.empty()
-            ? QStringLiteral("Current tray: none")
-            : QStringLiteral("Current tray: %1 / %2 devices").arg(line.infeed_trays.front()).arg(TRAY_SIZE);
-    infeed_label->setText(QStringLiteral("%1 trays, %2 devices remaining\n%3")
-                              .arg(line.infeed_trays.size())
-                              .arg(devices)
-                              .arg(first_tray_text));
-
-    set_bar_value(outfeed_bar, line.outfeed_trays);
-    outfeed_label->setText(
-        QStringLiteral("%1 / %2 empty trays").arg(line.outfeed_trays).arg(MAX_OUTFEED_TRAYS));
-    set_bar_value(carton_bar, line.cartons);
-    carton_label->setText(QStringLiteral("%1 / %2 cartons").arg(line.cartons).arg(START_CARTONS));
-    set_bar_value(ifu_bar, line.ifus);
-    ifu_label->setText(QStringLiteral("%1 / %2 IFUs").arg(line.ifus).arg(START_IFUS));
-    set_bar_value(case_supply_bar, line.cases);
-    case_supply_label->setText(QStringLiteral("%1 / %2 cases available").arg(line.cases).arg(START_CASES));
-
-    const int per_carton = line.devices_per_carton();
-    set_bar(current_carton_bar, line.current_carton_devices, per_carton);
-    current_carton_label->setText(
-        QStringLiteral("%1 / %2 devices").arg(line.current_carton_devices).arg(per_carton));
-    const int per_case = line.cartons_per_case();
-    set_bar(current_case_bar, line.current_case_cartons, per_case);
-    current_case_label->setText(
-        QStringLiteral("%1 / %2 cartons").arg(line.current_case_cartons).arg(per_case));
-
-    set_bar_value(pallet_bar, line.pallet_cases);
-    pallet_label->setText(QStringLiteral("%1 / %2 cases").arg(line.pallet_cases).arg(PALLET_CAPACITY));
+    const Counts c = line.counts();
+    for (const Box& box : boxes_) {
+        const int count = c.*box.count;
+        const int maximum = box.ratio ? (line.*box.ratio)() : box.bar->maximum();
+        set_bar(box.bar, count, maximum);
+        box.label->setText(box.unit ? count_text(count, maximum, box.unit) : infeed_text(c));
+        // Each bar says what it measures and how much ("Cases on the pallet:
+        // 18 of 60"); the count of a waiting case past its ratio is said as it is.
+        set_name(box.bar, QStringLiteral("%1: %2 of %3").arg(box.measures).arg(count).arg(maximum));
+    }
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
     const QString status = QStringLiteral("Status: ") + qstr(line.status.text());
     status_label->setText(status);
     set_name(status_label, status);
 
-    // Each bar says what it measures and how much ("Cases on the pallet: 18
-    // of 60"); the count of a waiting case past its ratio is said as it is.
-    const int counts[] = {devices,
-                          line.outfeed_trays,
-                          line.cartons,
-                          line.ifus,
-                          line.cases,
-                          line.current_carton_devices,
-                          line.current_case_cartons,
-                          line.pallet_cases};
-    for (std::size_t i = 0; i < bars_.size(); ++i)
-        set_name(bars_[i].bar, QStringLiteral("%1: %2 of %3")
-                                   .arg(bars_[i].measures)
-                                   .arg(counts[i])
-                                   .arg(bars_[i].bar->maximum()));
-
     show_stop_mark();
     announce_stop();
 }
 
-QGroupBox* TolvaneSimulator::marked_frame() const
-{
-    return marked_ ? reason_frames_[static_cast<std::size_t>(*marked_)] : nullptr;
-}
+QGroupBox* TolvaneSimulator::frame_of(StopReason reason) const { return level_frames_[row(reason).series]; }
+
+QGroupBox* TolvaneSimulator::marked_frame() const { return marked_ ? frame_of(*marked_) : nullptr; }
 
 // The box whose supply or buffer stopped the line shows it in a warning
 // colour, for as long as the cause remains.
@@ -564,9 +597,10 @@ void TolvaneSimulator::set_forecast_tip(QObject* watched)
         status_label->setToolTip(forecast_texts().stop + QStringLiteral("\nThe run record: F9"));
         return;
     }
-    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-        if (watched == reason_frames_[i])
-            reason_frames_[i]->setToolTip(forecast_texts().boxes[i]);
+    for (const StopReasonRow& reason : STOP_REASONS)
+        if (watched == frame_of(reason.reason))
+            frame_of(reason.reason)
+                ->setToolTip(forecast_texts().boxes[static_cast<std::size_t>(reason.reason)]);
 }
 
 // Screen readers do not read tooltips that appear (the toolkit does not

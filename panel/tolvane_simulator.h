@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include <QMetaObject>
 #include <QString>
 #include <QTimer>
 
@@ -17,10 +16,12 @@
 class ElidingLabel;
 class FittingScrollArea;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMainWindow;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class RunRecordWindow;
 
 // The application object: the line, the operator panel in `root`, and the
@@ -39,7 +40,7 @@ public:
     QMainWindow& root;
     tolvane::PackagingLine line;
 
-    QLabel* speed_label = nullptr;  // an ElidingLabel
+    ElidingLabel* speed_label = nullptr;
     QGroupBox* infeed_frame = nullptr;
     QProgressBar* infeed_bar = nullptr;
     QLabel* infeed_label = nullptr;
@@ -73,6 +74,8 @@ public:
     // until the next tick is scheduled (it follows on the event loop, before
     // the paint), so that neither refreshing nor painting delays the line.
     void timer_tick();
+    // The box of the supply or buffer of a stop reason.
+    QGroupBox* frame_of(tolvane::StopReason reason) const;
     // The box marked as having stopped the line, if any.
     QGroupBox* marked_frame() const;
     // Shows the forecast of the stop as the status line's tooltip, and says
@@ -87,12 +90,31 @@ public:
     RunRecordWindow* record_window() const { return record_window_; }
 
 private:
+    // A group box as each refresh rewrites it.
+    struct Box {
+        QProgressBar* bar = nullptr;
+        QLabel* label = nullptr;
+        int tolvane::Counts::*count = nullptr;  // what its bar shows
+        // The readout reads "{count} / {maximum} {unit}"; the infeed's two
+        // lines have none.
+        const char* unit = nullptr;
+        // Where the mode sets the bar's maximum, the ratio that does.
+        int (tolvane::PackagingLine::*ratio)() const = nullptr;
+        QString measures;  // what its bar shows, for screen readers
+    };
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's.
     struct ForecastTexts {
         QString stop;
         std::array<QString, tolvane::STOP_REASON_COUNT> boxes;
     };
+
+    void build_control_row(QVBoxLayout* rows);
+    void build_mode_row(QVBoxLayout* rows);
+    void build_boxes(QVBoxLayout* rows);
+    void build_status_line(QVBoxLayout* outer);
+    void add_keys();
+
     ForecastTexts forecast_texts() const;
     void set_forecast_tip(QObject* watched);
     void show_stop_mark();
@@ -104,24 +126,17 @@ private:
     std::function<double()> clock_;
     tolvane::RunRecord record_;
     RunRecordWindow* record_window_ = nullptr;  // a window of its own, owned by root
-    // Receives the window's events (shown, moved to another screen, new
-    // palette) and the screen's, and is the context of every connection to
-    // this object; dies with it.
+    // Receives the window's events (new palette, tooltips) and is the
+    // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;
     FittingScrollArea* scroll_ = nullptr;
-    ElidingLabel* speed_text_ = nullptr;  // speed_label, as what it is
     // Shown to have screen readers say something: a stop, or the forecast.
     QWidget* stop_notice_ = nullptr;
     unsigned long announced_stops_ = 0;
     bool in_timer_tick_ = false;
     bool refresh_pending_ = false;
-    // The box of each supply or buffer that can stop the line, by stop reason.
-    std::array<QGroupBox*, tolvane::STOP_REASON_COUNT> reason_frames_{};
-    // Each bar with what it measures, for its accessible name.
-    struct NamedBar {
-        QProgressBar* bar;
-        QString measures;
-    };
-    std::array<NamedBar, 8> bars_{};
+    std::array<Box, 8> boxes_{};
+    // The box of each level the line's supplies and buffers have.
+    std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;
 };

@@ -244,10 +244,12 @@ TEST_P(UnattendedRun, StopsOnTheExpectedTickInTheExpectedState)
 
 INSTANTIATE_TEST_SUITE_P(
     BothModes, UnattendedRun,
-    ::testing::Values(
-        FullRun{
-            PackMode::FOUR_PACK, 1351, {0, 0, 0, 50, 663, 1663, 82, 2, 13, 18, "Stopped - No infeed trays"}},
-        FullRun{PackMode::ONE_PACK, 1001, {13, 350, 26, 37, 0, 1000, 75, 0, 0, 25, "Stopped - No cartons"}}),
+    ::testing::Values(FullRun{PackMode::FOUR_PACK,
+                              1351,
+                              {{0, 0, 0, 50, 663, 1663, 82, 2, 13, 18}, "Stopped - No infeed trays"}},
+                      FullRun{PackMode::ONE_PACK,
+                              1001,
+                              {{13, 350, 26, 37, 0, 1000, 75, 0, 0, 25}, "Stopped - No cartons"}}),
     [](const auto& info) { return info.param.mode == PackMode::FOUR_PACK ? "FourPack" : "OnePack"; });
 
 // Thousands of presses drive the factor to infinity or to zero. Neither may
@@ -259,7 +261,8 @@ TEST_F(RunControl, InfiniteSpeedDrainsTheLineInOneTick)
         line.speed_up();
     ASSERT_EQ(line.speed_factor, std::numeric_limits<double>::infinity());
     line.start();
-    EXPECT_EQ(snapshot(line), (Snapshot{0, 0, 0, 50, 663, 1663, 82, 2, 13, 18, "Stopped - No infeed trays"}));
+    EXPECT_EQ(snapshot(line),
+              (Snapshot{{0, 0, 0, 50, 663, 1663, 82, 2, 13, 18}, "Stopped - No infeed trays"}));
     EXPECT_EQ(line.device_credit, 0.0);
     EXPECT_FALSE(timer.pending());
 }

@@ -14,7 +14,7 @@ using tolvane::PackagingLine;
 struct Control {
     const char* text;
     std::function<void(PackagingLine&)> setup;
-    QLabel* TolvaneSimulator::*label;
+    QLabel* (*label)(TolvaneSimulator&);
     const char* expected;
 };
 
@@ -25,43 +25,52 @@ TEST_P(ControlClick, RunsItsOperationAndRefreshes)
     GetParam().setup(sim.line);
     sim.update_display();
     click(GetParam().text);
-    EXPECT_EQ(text(sim.*GetParam().label), GetParam().expected);
+    EXPECT_EQ(text(GetParam().label(sim)), GetParam().expected);
 }
 
 void PrintTo(const Control& c, std::ostream* os) { *os << c.text; }
 
 void none(PackagingLine&) {}
 
+// A readout of the panel, as a field of the simulator.
+template <auto field>
+QLabel* readout(TolvaneSimulator& sim)
+{
+    return sim.*field;
+}
+
 const Control controls[] = {
-    {"Start", none, &TolvaneSimulator::infeed_label,
+    {"Start", none, readout<&TolvaneSimulator::infeed_label>,
      "50 trays, 1349 devices remaining\nCurrent tray: 26 / 27 devices"},
-    {"Pause", none, &TolvaneSimulator::status_label, "Status: Paused"},
+    {"Pause", none, readout<&TolvaneSimulator::status_label>, "Status: Paused"},
     {"Reset",
      [](PackagingLine& l) {
          l.cartons = 5;
          l.speed_factor = 2;
      },
-     &TolvaneSimulator::carton_label, "1000 / 1000 cartons"},
-    {"Speed +10%", none, &TolvaneSimulator::speed_label, "Line Speed: 66 devices/min (110%)"},
-    {"Speed -10%", none, &TolvaneSimulator::speed_label, "Line Speed: 54 devices/min (90%)"},
-    {"+5 Trays", [](PackagingLine& l) { l.infeed_trays.resize(40); }, &TolvaneSimulator::infeed_label,
+     readout<&TolvaneSimulator::carton_label>, "1000 / 1000 cartons"},
+    {"Speed +10%", none, readout<&TolvaneSimulator::speed_label>, "Line Speed: 66 devices/min (110%)"},
+    {"Speed -10%", none, readout<&TolvaneSimulator::speed_label>, "Line Speed: 54 devices/min (90%)"},
+    {"+5 Trays", [](PackagingLine& l) { l.infeed_trays.resize(40); },
+     readout<&TolvaneSimulator::infeed_label>,
      "45 trays, 1215 devices remaining\nCurrent tray: 27 / 27 devices"},
-    {"Clear Outfeed", [](PackagingLine& l) { l.outfeed_trays = 50; }, &TolvaneSimulator::outfeed_label,
-     "0 / 50 empty trays"},
-    {"+20 Cartons", [](PackagingLine& l) { l.cartons = 0; }, &TolvaneSimulator::carton_label,
+    {"Clear Outfeed", [](PackagingLine& l) { l.outfeed_trays = 50; },
+     readout<&TolvaneSimulator::outfeed_label>, "0 / 50 empty trays"},
+    {"+20 Cartons", [](PackagingLine& l) { l.cartons = 0; }, readout<&TolvaneSimulator::carton_label>,
      "20 / 1000 cartons"},
-    {"+100 IFUs", [](PackagingLine& l) { l.ifus = 0; }, &TolvaneSimulator::ifu_label, "100 / 2000 IFUs"},
-    {"10 Cases", [](PackagingLine& l) { l.cases = 0; }, &TolvaneSimulator::case_supply_label,
+    {"+100 IFUs", [](PackagingLine& l) { l.ifus = 0; }, readout<&TolvaneSimulator::ifu_label>,
+     "100 / 2000 IFUs"},
+    {"10 Cases", [](PackagingLine& l) { l.cases = 0; }, readout<&TolvaneSimulator::case_supply_label>,
      "10 / 100 cases available"},
     {"Replace Full Pallet",
      [](PackagingLine& l) {
          l.pallet_cases = 60;
          l.status = tolvane::StopReason::PALLET_FULL;
      },
-     &TolvaneSimulator::pallet_label, "0 / 60 cases"},
-    {"1-Pack", none, &TolvaneSimulator::current_case_label, "0 / 40 cartons"},
+     readout<&TolvaneSimulator::pallet_label>, "0 / 60 cases"},
+    {"1-Pack", none, readout<&TolvaneSimulator::current_case_label>, "0 / 40 cartons"},
     {"4-Pack", [](PackagingLine& l) { l.current_carton_devices = 3; },
-     &TolvaneSimulator::current_carton_label, "0 / 4 devices"},
+     readout<&TolvaneSimulator::current_carton_label>, "0 / 4 devices"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ControlClick, ::testing::ValuesIn(controls), [](const auto& info) {

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "tolvane_simulator.h"
+#include "widgets.h"
 
 // A shown window with its simulator, and ways to reach its controls the way a
 // user does: by their text.

@@ -165,13 +165,45 @@ TEST_F(Readouts, TimerTickSchedulesTheNextTickBeforeTheRefresh)
 TEST_F(Readouts, TickLeavesPaintingToTheEventLoop)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    click("Start");
     QTest::qWait(50);  // the first frame
     PaintCounter counter;
     for (QProgressBar* bar : window.findChildren<QProgressBar*>())
         bar->installEventFilter(&counter);
-    click("Start");  // one device: the infeed, carton and outfeed bars change
+    sim.tick_timer().stop();
+    sim.timer_tick();  // one device: the carton and outfeed bars change
     EXPECT_EQ(counter.paints, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
+}
+
+// The readouts take the room of their longest texts in normal use once: a
+// new count asks for none (the window does not lay itself out again), a
+// count past capacity asks for more, and a larger font is measured again.
+TEST_F(Readouts, SizedOnceForTheirLongestTexts)
+{
+    const QList<QLabel*> readouts = {sim.infeed_label,       sim.outfeed_label,     sim.carton_label,
+                                     sim.ifu_label,          sim.case_supply_label, sim.current_carton_label,
+                                     sim.current_case_label, sim.pallet_label};
+    std::vector<QSize> hints;
+    for (const QLabel* label : readouts)
+        hints.push_back(label->sizeHint());
+    sim.line.speed_factor = 3;
+    sim.line.start();
+    for (int tick = 0; tick < 200 && sim.line.running; ++tick)
+        sim.line.tick();  // each refreshes the panel
+    sim.tick_timer().stop();
+    ASSERT_LT(sim.line.total_infeed_devices(), 999);
+    for (qsizetype i = 0; i < readouts.size(); ++i)
+        EXPECT_EQ(readouts[i]->sizeHint(), hints[static_cast<std::size_t>(i)]) << text(readouts[i]);
+
+    sim.line.current_case_cartons = 100;  // a waiting case, far past its ratio
+    sim.update_display();
+    EXPECT_GT(sim.current_case_label->sizeHint().width(), hints[6].width());
+
+    QFont larger = sim.carton_label->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    sim.carton_label->setFont(larger);
+    EXPECT_GT(sim.carton_label->sizeHint().width(), hints[2].width());
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The panel as the style paints it, in every palette state: after the
+// readouts and bars have changed while the window was active, inactive or
+// disabled, what the screen shows is what a fresh paint of the whole window
+// gives (nothing of an earlier state is left behind them), and the readouts
+// write in the palette's text colour of that state. In Fusion, Windows and
+// Adwaita (adwaita-qt6), light and dark; ctest runs it again at scale 1.5.
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include "panel_fixture.h"
+
+namespace {
+
+struct Look {
+    const char* style;
+    bool dark;
+};
+
+enum class State { ACTIVE, INACTIVE, DISABLED };
+
+struct Case {
+    Look look;
+    State state;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.look.style << (c.look.dark ? " dark" : " light") << ", "
+        << (c.state == State::ACTIVE     ? "active"
+            : c.state == State::INACTIVE ? "inactive"
+                                         : "disabled");
+}
+
+// The style's own palette, or a dark one for styles that have none; with a
+// window colour of its own when the window is inactive, as some desktops'
+// colour schemes have.
+QPalette palette_of(const Look& look, QStyle* style)
+{
+    QPalette palette = style->standardPalette();
+    if (look.dark && QString::fromLatin1(look.style) != QLatin1String("Adwaita-Dark")) {
+        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+        palette.setColor(QPalette::Text, Qt::white);
+        palette.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::ButtonText, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    }
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    palette.setColor(QPalette::Inactive, QPalette::Window,
+                     look.dark ? window.lighter(130) : window.darker(120));
+    return palette;
+}
+
+class Looks : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        QStyle* style = QStyleFactory::create(QString::fromLatin1(GetParam().look.style));
+        ASSERT_NE(style, nullptr) << "no style " << GetParam().look.style;
+        QApplication::setStyle(style);
+        QApplication::setPalette(palette_of(GetParam().look, style));
+    }
+    void TearDown() override
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(QApplication::style()->standardPalette());
+    }
+
+    // Ticks that change the readouts and bars, each painted as the event
+    // loop paints it.
+    static void ticks(TolvaneSimulator& sim, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            sim.tick_timer().stop();
+            sim.timer_tick();
+            settle();
+        }
+    }
+};
+
+QImage as_argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// Where two pictures first differ, if they do.
+std::string first_difference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ: %1x%2 against %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height())
+            .toStdString();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("at %1,%2: #%3 shown, #%4 painted afresh")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(b.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .toStdString();
+    return {};
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Some pixel of `area` is written in `colour`, or nearly: a glyph's core at
+// least three quarters of the way from the background `behind` to it.
+bool written_in(const QImage& image, const QRect& area, QRgb colour, QRgb behind)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (4 * distance(image.pixel(x, y), colour) <= distance(colour, behind))
+                return true;
+    return false;
+}
+
+TEST_P(Looks, ReadoutsAndBarsAsTheStylePaintsThem)
+{
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sim.line.speed_factor = 7;  // the counts change every tick
+    sim.line.start();
+    ticks(sim, 3);
+
+    QWidget other;
+    const State state = GetParam().state;
+    if (state == State::INACTIVE) {
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
+    } else if (state == State::DISABLED) {
+        window.centralWidget()->setEnabled(false);
+    }
+    ticks(sim, 3);
+    // A bar repaints itself once its fill has moved by the style's chunk
+    // width (QProgressBar's own rule), so it may show a value a few pixels
+    // behind; here each does, as it will at its next such move.
+    for (QProgressBar* bar : window.findChildren<QProgressBar*>())
+        bar->repaint();
+
+    // What the partial repaints left in the window's backing store, which the
+    // screen shows (in device pixels at any scale).
+    const auto* store = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    const QImage shown = as_argb(store->copy(QRect(QPoint(0, 0), window.size() * window.devicePixelRatio())));
+    const QImage fresh = as_argb(window.grab().toImage());
+    EXPECT_EQ(first_difference(shown, fresh), "");
+
+    const QPalette::ColorGroup group = state == State::ACTIVE     ? QPalette::Active
+                                       : state == State::INACTIVE ? QPalette::Inactive
+                                                                  : QPalette::Disabled;
+    const QRgb text = sim.carton_label->palette().color(group, QPalette::WindowText).rgb();
+    const qreal ratio = window.devicePixelRatio();
+    for (const QLabel* label : {sim.infeed_label, sim.outfeed_label, sim.carton_label}) {
+        const QRect area(label->mapTo(&window, QPoint(0, 0)) * ratio, label->size() * ratio);
+        // Behind the text, the box's interior as it is beside the readout.
+        const QPoint left = label->mapTo(&window, QPoint(0, 0)) * ratio;
+        EXPECT_TRUE(written_in(shown, area, text, shown.pixel(left)))
+            << label->text().toStdString() << " in #" << std::hex << text;
+        const QPoint right = label->mapTo(&window, QPoint(label->width() - 1, label->height() - 1)) * ratio;
+        EXPECT_EQ(QColor(shown.pixel(left)), QColor(shown.pixel(left - QPoint(2, 0))))
+            << label->text().toStdString() << ": its top left corner";
+        EXPECT_EQ(QColor(shown.pixel(right)), QColor(shown.pixel(right + QPoint(2, 0))))
+            << label->text().toStdString() << ": its bottom right corner";
+    }
+}
+
+const Look looks[] = {{"Fusion", false}, {"Fusion", true},   {"Windows", false},
+                      {"Windows", true}, {"Adwaita", false}, {"Adwaita-Dark", true}};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    for (const Look& look : looks)
+        for (State state : {State::ACTIVE, State::INACTIVE, State::DISABLED})
+            all.push_back({look, state});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, Looks, ::testing::ValuesIn(cases()), [](const auto& info) {
+    std::string name = info.param.look.style;
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    name += info.param.look.dark ? "Dark" : "Light";
+    const State s = info.param.state;
+    return name + (s == State::ACTIVE ? "Active" : s == State::INACTIVE ? "Inactive" : "Disabled");
+});
+
+}  // namespace
