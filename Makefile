@@ -18,13 +18,13 @@ SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # with which a program that connects to no announced bus launches one. The
 # window where users meet it: openbox, a window manager that frames it;
 # weston, a Wayland compositor, with Qt's Wayland platform; tesseract to read
-# the status line off a screenshot of the screen. Fonts: Liberation Sans
-# stands in for Arial.
+# the status line off a screenshot of the screen; Adwaita, a third style
+# for the panel's looks. Fonts: Liberation Sans stands in for Arial.
 PACKAGES := g++ make cmake pkg-config qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgtest-dev libgmock-dev \
             libbenchmark-dev libxcb1-dev xvfb xauth xdotool imagemagick fonts-liberation2 \
             desktop-file-utils appstream \
             at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi x11-utils man-db \
-            openbox weston qt6-wayland tesseract-ocr
+            openbox weston qt6-wayland tesseract-ocr adwaita-qt6
 
 # The benchmarks also need the X Damage extension's client library; the
 # package, dpkg-shlibdeps to find its dependencies, and the test command

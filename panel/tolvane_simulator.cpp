@@ -548,8 +548,11 @@ void TolvaneSimulator::show_stop_mark()
         was->setPalette(QPalette());  // empty: the box inherits the window's again
     marked_ = stopping;
     if (QGroupBox* frame = marked_frame()) {
+        // Readable on the window's colour in each state, active or not.
         QPalette palette;
-        palette.setColor(QPalette::WindowText, warning_colour(root.palette().color(QPalette::Window)));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, QPalette::WindowText,
+                             warning_colour(root.palette().color(group, QPalette::Window)));
         frame->setPalette(palette);
     }
 }
