@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run record at its bound, with the program's window shown on the X
 // display.
-//   record_bench redraw          one refresh and paint of the open record
-//                                window: an hour's run beside another, then
-//                                a week's beside a week's (at the bound).
+//   record_bench redraw          a second of the open record window while
+//                                the line runs (a tick, the refresh and the
+//                                paint of what changed): an hour's run beside
+//                                another, then a week's beside a week's (at
+//                                the bound).
 //                                A line each: ms in all and ms of the refresh
 //                                (medians of 15), samples and stops kept
 //   record_bench memory SECONDS  resident memory after SECONDS of line time
@@ -41,7 +43,8 @@ double resident_mib()
 }
 
 // Runs `seconds` ticks of line time, a second each on `clock`, refilling the
-// line (and standing 10 s) whenever it stops.
+// line (and standing 10 s) whenever it stops; the main window is not
+// refreshed meanwhile.
 void run_for(TolvaneSimulator& sim, double& clock, long seconds)
 {
     auto refresh = sim.line.hooks.update_display;
@@ -58,10 +61,8 @@ void run_for(TolvaneSimulator& sim, double& clock, long seconds)
         sim.line.reset_values();
         sim.line.start();
     }
-    sim.line.running = false;
     sim.line.hooks.update_display = refresh;
     sim.line.hooks.schedule_tick = schedule;
-    sim.update_display();
 }
 
 constexpr long WEEK = 7 * 24 * 3600;
@@ -86,6 +87,7 @@ int main(int argc, char* argv[])
 
     if (memory) {
         run_for(sim, clock, std::atol(argv[2]));
+        sim.update_display();
         QTest::qWait(200);
         std::printf("%.1f %zu\n", resident_mib(), sim.record().current().samples.size());
         return 0;
@@ -96,20 +98,23 @@ int main(int argc, char* argv[])
         run_for(sim, clock, seconds);
         sim.line.reset();  // kept as the finished run
         run_for(sim, clock, seconds);
+        sim.update_display();
         sim.open_record();
         RunRecordWindow* record = sim.record_window();
         if (!QTest::qWaitForWindowExposed(record))
             return 1;
         QTest::qWait(300);
-        // The refresh, then the paint it asks for.
+        // A second of the open window while the line runs: a tick, the
+        // refresh, and the paint the event loop then does of what changed.
         std::vector<double> totals;
         std::vector<double> refreshes;
         for (int i = 0; i < 15; ++i) {
+            run_for(sim, clock, 1);
             const auto start = Clock::now();
             record->refresh();
             const auto refreshed = Clock::now();
-            QCoreApplication::processEvents();
-            record->repaint();
+            for (int round = 0; round < 5; ++round)
+                QCoreApplication::processEvents();
             const auto end = Clock::now();
             totals.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             refreshes.push_back(std::chrono::duration<double, std::milli>(refreshed - start).count());

@@ -181,10 +181,22 @@ void set_cell(QTableWidget* table, int row, int column, const QString& text)
     }
 }
 
+// A series changes only where the run did: not at all when its points are
+// the same (a chart redraws every series given new points, and works out
+// the shape of the whole line again). Qt Charts recomputes a line's whole
+// geometry for an appended point as for a replaced list, and once for each
+// point appended, so a changed list is replaced whole.
+void set_points(QXYSeries* series, const QList<QPointF>& points)
+{
+    if (series->points() != points)
+        series->replace(points);
+}
+
 void show_in_legend(QChart* chart, QAbstractSeries* series, bool shown)
 {
     for (QLegendMarker* marker : chart->legend()->markers(series))
-        marker->setVisible(shown);
+        if (marker->isVisible() != shown)
+            marker->setVisible(shown);
 }
 
 }  // namespace
@@ -383,7 +395,7 @@ void RunRecordWindow::follow_theme()
         view->chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
         view->chart->setBackgroundBrush(palette().brush(QPalette::Base));
         for (std::size_t i = 0; i < SERIES; ++i) {
-            QPen pen(colours[i], 2);
+            QPen pen(colours[i], 1);
             view->levels[i]->setPen(pen);
             pen.setStyle(Qt::DashLine);
             view->forecast[i]->setPen(pen);
@@ -490,7 +502,7 @@ void RunRecordWindow::draw_levels(RunView& view, const RunRecord::Run& run,
     const std::array<QList<QPointF>, SERIES> levels = level_points(run, now, unit);
     const double start = plot_now(run, now);
     for (std::size_t s = 0; s < SERIES; ++s) {
-        view.levels[s]->replace(thin(levels[s], view.x->max(), columns));
+        set_points(view.levels[s], thin(levels[s], view.x->max(), columns));
         QList<QPointF> forecast;
         forecast.reserve(static_cast<qsizetype>(ahead.size()));
         for (const LevelPoint& point : ahead) {
@@ -498,7 +510,7 @@ void RunRecordWindow::draw_levels(RunView& view, const RunRecord::Run& run,
             if (at <= view.x->max())
                 forecast.append({at, percent(point.levels[s], s)});
         }
-        view.forecast[s]->replace(forecast);
+        set_points(view.forecast[s], forecast);
     }
 }
 
@@ -523,7 +535,7 @@ void RunRecordWindow::draw_stops(RunView& view, const RunRecord::Run& run, doubl
         band.append({{from, 0}, {from, 100}, {to, 100}, {to, 0}});
     }
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        view.band_edges[i]->replace(bands[i]);
+        set_points(view.band_edges[i], bands[i]);
         show_in_legend(view.chart, view.bands[i], !bands[i].isEmpty());
     }
 }
@@ -534,7 +546,7 @@ void RunRecordWindow::draw_actions(RunView& view, const RunRecord::Run& run, dou
     QList<QPointF> actions;
     for (const RunRecord::Action& action : run.actions)
         actions.append({action.at / unit, 100});
-    view.actions->replace(actions);
+    set_points(view.actions, actions);
     show_in_legend(view.chart, view.actions, !actions.isEmpty());
 }
 
