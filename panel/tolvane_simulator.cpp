@@ -353,28 +353,30 @@ void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
     mode_frame->addStretch();
 }
 
-// The eight group boxes, each a bar, a readout and perhaps a button.
-void TolvaneSimulator::build_boxes(QVBoxLayout* rows)
+namespace {
+
+struct BoxDescription {
+    const char* caption;
+    const char* measures;  // what the bar shows, for screen readers
+    QGroupBox* TolvaneSimulator::*frame;
+    QProgressBar* TolvaneSimulator::*bar;
+    QLabel* TolvaneSimulator::*label;
+    int Counts::*count;
+    const char* unit;
+    // A supply's or buffer's level, whose capacity is the bar's maximum;
+    // or else the mode's ratio, with the larger of the two modes'.
+    std::optional<Series> level;
+    int (PackagingLine::*ratio)() const;
+    int largest_ratio;
+    QString button;  // none if empty
+    void (PackagingLine::*operation)();
+};
+// The eight group boxes, in order.
+const std::array<BoxDescription, 8>& box_descriptions()
 {
-    struct Description {
-        const char* caption;
-        const char* measures;  // what the bar shows, for screen readers
-        QGroupBox* TolvaneSimulator::*frame;
-        QProgressBar* TolvaneSimulator::*bar;
-        QLabel* TolvaneSimulator::*label;
-        int Counts::*count;
-        const char* unit;
-        // A supply's or buffer's level, whose capacity is the bar's maximum;
-        // or else the mode's ratio, with the larger of the two modes'.
-        std::optional<Series> level;
-        int (PackagingLine::*ratio)() const;
-        int largest_ratio;
-        QString button;  // none if empty
-        void (PackagingLine::*operation)();
-    };
     using S = TolvaneSimulator;
     using C = Counts;
-    const Description boxes[] = {
+    static const std::array<BoxDescription, 8> boxes = {{
         {"Device Infeed", "Devices in the infeed", &S::infeed_frame, &S::infeed_bar, &S::infeed_label,
          &C::infeed_devices, nullptr, INFEED_DEVICES, nullptr, 0,
          QStringLiteral("+%1 Trays").arg(REFILL_TRAYS), &PackagingLine::add_infeed_trays},
@@ -416,53 +418,64 @@ void TolvaneSimulator::build_boxes(QVBoxLayout* rows)
         {"Finished Pallet", "Cases on the pallet", &S::pallet_frame, &S::pallet_bar, &S::pallet_label,
          &C::pallet_cases, "cases", PALLET_CASES, nullptr, 0, QStringLiteral("Replace Full Pallet"),
          &PackagingLine::replace_pallet},
-    };
+    }};
+    return boxes;
+}
+
+}  // namespace
+
+// The eight group boxes, each a bar, a readout and perhaps a button.
+void TolvaneSimulator::build_boxes(QVBoxLayout* rows)
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        rows->addWidget(build_box(i));
+}
+
+QGroupBox* TolvaneSimulator::build_box(std::size_t i)
+{
     // The readouts' longest texts: every count at its capacity.
     const Counts full = {MAX_INFEED_TRAYS, MAX_INFEED_DEVICES, TRAY_SIZE, 0, 0, 0, 0, 0, 0, 0};
-
-    for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        const Description& d = boxes[i];
-        QGroupBox* frame = this->*d.frame = new QGroupBox;
-        if (d.level) {
-            level_frames_[*d.level] = frame;
-            // The box of a stop reason's supply or buffer says when it runs
-            // out or fills (before it is ever described: setting its caption
-            // is the first time).
-            for (const StopReasonRow& reason : STOP_REASONS)
-                if (reason.series == *d.level)
-                    describe_on_demand(frame, [this, r = reason.reason] {
-                        const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
-                        return marked_ == r ? QStringLiteral("Stops the line; ") + tip : tip;
-                    });
-            frame->installEventFilter(window_events_.get());
-        }
-        frame->setTitle(QString::fromLatin1(d.caption));
-        auto* inner = new QVBoxLayout(frame);
-        inner->setContentsMargins(5, 5, 5, 5);
-        inner->setSpacing(5);
-
-        auto* bar = this->*d.bar = new QProgressBar;
-        bar->setTextVisible(false);
-        const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
-        if (d.level)
-            bar->setMaximum(maximum);
-        inner->addWidget(bar);
-
-        auto* label = this->*d.label =
-                          new Readout(d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full));
-        // A screen reader says the readout's text, then which box it belongs to.
-        label->setAccessibleDescription(QString::fromLatin1(d.caption));
-        inner->addWidget(label, 0, Qt::AlignLeft);
-
-        if (!d.button.isEmpty()) {
-            QPushButton* button =
-                add_button(inner, d.button, line, window_events_.get(), d.operation, Qt::AlignRight);
-            if (d.frame == &S::pallet_frame)
-                pallet_button = button;
-        }
-        rows->addWidget(frame);
-        boxes_[i] = {bar, label, d.count, d.unit, d.ratio, QString::fromLatin1(d.measures)};
+    const BoxDescription& d = box_descriptions()[i];
+    QGroupBox* frame = this->*d.frame = new QGroupBox;
+    if (d.level) {
+        level_frames_[*d.level] = frame;
+        // The box of a stop reason's supply or buffer says when it runs
+        // out or fills (before it is ever described: setting its caption
+        // is the first time).
+        for (const StopReasonRow& reason : STOP_REASONS)
+            if (reason.series == *d.level)
+                describe_on_demand(frame, [this, r = reason.reason] {
+                    const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
+                    return marked_ == r ? QStringLiteral("Stops the line; ") + tip : tip;
+                });
+        frame->installEventFilter(window_events_.get());
     }
+    frame->setTitle(QString::fromLatin1(d.caption));
+    auto* inner = new QVBoxLayout(frame);
+    inner->setContentsMargins(5, 5, 5, 5);
+    inner->setSpacing(5);
+
+    auto* bar = this->*d.bar = new QProgressBar;
+    bar->setTextVisible(false);
+    const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
+    if (d.level)
+        bar->setMaximum(maximum);
+    inner->addWidget(bar);
+
+    auto* label = this->*d.label =
+                      new Readout(d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full));
+    // A screen reader says the readout's text, then which box it belongs to.
+    label->setAccessibleDescription(QString::fromLatin1(d.caption));
+    inner->addWidget(label, 0, Qt::AlignLeft);
+
+    if (!d.button.isEmpty()) {
+        QPushButton* button =
+            add_button(inner, d.button, line, window_events_.get(), d.operation, Qt::AlignRight);
+        if (d.frame == &TolvaneSimulator::pallet_frame)
+            pallet_button = button;
+    }
+    boxes_[i] = {bar, label, d.count, d.unit, d.ratio, QString::fromLatin1(d.measures)};
+    return frame;
 }
 
 void TolvaneSimulator::build_status_line(QVBoxLayout* outer)

@@ -112,6 +112,7 @@ private:
     void build_control_row(QVBoxLayout* rows);
     void build_mode_row(QVBoxLayout* rows);
     void build_boxes(QVBoxLayout* rows);
+    QGroupBox* build_box(std::size_t index);
     void build_status_line(QVBoxLayout* outer);
     void add_keys();
 
