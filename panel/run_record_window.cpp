@@ -195,8 +195,7 @@ void set_points(QXYSeries* series, const QList<QPointF>& points)
 void show_in_legend(QChart* chart, QAbstractSeries* series, bool shown)
 {
     for (QLegendMarker* marker : chart->legend()->markers(series))
-        if (marker->isVisible() != shown)
-            marker->setVisible(shown);
+        marker->setVisible(shown);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QRegularExpression>
@@ -227,6 +229,13 @@ TEST_F(RecordTest, FinishedRunBesideThePresentOne)
     EXPECT_EQ(
         series_of<QAreaSeries>(record->chart(RunRecordWindow::COMPARED)).front()->upperSeries()->count(),
         4);  // its one stop
+    // Its legend names the six levels and its one stop, nothing else.
+    QStringList legend;
+    for (QLegendMarker* marker : record->chart(RunRecordWindow::COMPARED)->legend()->markers())
+        if (marker->isVisible())
+            legend.append(marker->label());
+    EXPECT_EQ(legend.size(), 7) << legend.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(legend.contains(QLatin1String("No infeed trays")));
     // A finished run has no forecast.
     for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::COMPARED)))
         if (series->name().startsWith(QLatin1String("Forecast"))) {
