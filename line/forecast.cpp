@@ -97,6 +97,16 @@ Forecast forecast(const PackagingLine& line)
     return result;
 }
 
+std::optional<Warning> warning(const PackagingLine& line)
+{
+    if (!line.running)
+        return std::nullopt;
+    const Forecast f = forecast(line);
+    if (!f.stop_tick || *f.stop_tick > WARNING_SECONDS)
+        return std::nullopt;
+    return Warning{f.stop_reason, *f.stop_tick};
+}
+
 std::vector<LevelPoint> forecast_levels(const PackagingLine& line, long stride)
 {
     std::vector<LevelPoint> points;

@@ -38,10 +38,22 @@ struct Forecast {
 // Ticks counted one by one before the forecast extrapolates.
 constexpr long FORECAST_EXACT_TICKS = 50'000;
 
+// How far ahead, in seconds of line time, a coming stop is warned of.
+constexpr double WARNING_SECONDS = 120;
+
 // Runs a copy of the line forward with the same rules. The work is bounded at
 // any speed: one device step per device on the line plus one, and at most
 // FORECAST_EXACT_TICKS credit additions.
 Forecast forecast(const PackagingLine& line);
+
+// The warning before a stop: while the line runs and the forecast's stop is
+// WARNING_SECONDS of line time away or less, its reason and how far away it
+// is (0: the pending tick stops the line). None when paused or stopped.
+struct Warning {
+    StopReason reason;
+    double seconds;
+};
+std::optional<Warning> warning(const PackagingLine& line);
 
 // The levels the line passes through, left alone at its present speed and
 // mode, until it stops: as they are (at 0), then at the end of each tick that

@@ -308,5 +308,138 @@ TEST(Forecast, DurationFormat)
         EXPECT_EQ(format_duration(seconds), text);
 }
 
+// The warning a running line should show: the stop a copy of it reaches
+// when left alone, if that comes within WARNING_SECONDS ticks of line time.
+std::optional<Warning> stop_left_alone(const PackagingLine& line)
+{
+    if (!line.running)
+        return std::nullopt;
+    PackagingLine copy = line;  // no hooks: it ticks only when told
+    for (long tick = 0; tick <= static_cast<long>(WARNING_SECONDS); ++tick) {
+        copy.tick();
+        if (!copy.running)
+            return Warning{*copy.status.stop_reason(), static_cast<double>(tick)};
+    }
+    return std::nullopt;
+}
+
+// Plays the line until it stops, checking the warning at every tick
+// pending; `act` may change the line before each. Returns the ticks warned,
+// or -1 if the line stopped in the tick Start ran (and so warned of nothing).
+long check_warnings(PackagingLine& line, FakeTimer& timer,
+                    const std::function<void(PackagingLine&, long)>& act)
+{
+    if (!line.running)
+        line.start();
+    if (!line.running)
+        return -1;
+    long warned = 0;
+    for (long tick = 0; line.running; ++tick) {
+        act(line, tick);
+        const std::optional<Warning> shown = warning(line);
+        const std::optional<Warning> expected = stop_left_alone(line);
+        EXPECT_EQ(shown.has_value(), expected.has_value()) << "tick " << tick;
+        if (shown && expected) {
+            EXPECT_EQ(shown->reason, expected->reason) << "tick " << tick;
+            EXPECT_EQ(shown->seconds, expected->seconds) << "tick " << tick;
+            ++warned;
+        }
+        if (!line.running)
+            break;  // the action stopped it
+        timer.fire();
+    }
+    EXPECT_FALSE(warning(line)) << "stopped, the line warns of nothing";
+    return warned;
+}
+
+// For every case the forecast counts exactly, the warning is on on exactly
+// the ticks whose stop is 120 s of line time away or less.
+TEST_P(ForecastMatchesTicking, WarnedOnTheTicksWithinTwoMinutesOfTheStop)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    GetParam().setup(line, timer);
+    const long warned = check_warnings(line, timer, [](PackagingLine&, long) {});
+    EXPECT_NE(warned, 0);
+}
+
+// Refills, clears, pallet replacements, speed changes and pauses mid-run:
+// the warning follows each, on the box of whichever stop comes first.
+struct Acting {
+    const char* name;
+    int speed_steps;  // presses of Speed +10% (negative: -10%) before Start
+    std::function<void(PackagingLine&, long)> act;
+};
+
+void PrintTo(const Acting& a, std::ostream* os) { *os << a.name; }
+
+class WarningFollowsActions : public ::testing::TestWithParam<Acting> {};
+
+TEST_P(WarningFollowsActions, OnExactlyWhenTheStopIsTwoMinutesAway)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    for (int i = 0; i < std::abs(GetParam().speed_steps); ++i)
+        GetParam().speed_steps > 0 ? line.speed_up() : line.speed_down();
+    EXPECT_GT(check_warnings(line, timer, GetParam().act), 0);
+}
+
+const Acting actings[] = {
+    // Trays added while the empty infeed is warned of: the warning goes, then comes back.
+    {"TraysAdded", 0,
+     [](PackagingLine& l, long tick) {
+         if (tick % 100 == 50 && tick > 1250 && tick < 1700)
+             l.add_infeed_trays();
+     }},
+    // Cleared: the outfeed that would fill next is emptied again and again.
+    {"OutfeedCleared", 0,
+     [](PackagingLine& l, long tick) {
+         if (tick == 1300)
+             l.clear_outfeed();
+         if (tick == 1310)
+             l.add_infeed_trays();
+     }},
+    // Cartons run low; refills push the stop back and forth across the two minutes.
+    {"CartonsRefilled", 0,
+     [](PackagingLine& l, long tick) {
+         if (tick == 0)
+             l.cartons = 40;
+         if (tick % 30 == 0 && tick > 0 && tick < 400)
+             l.add_cartons();
+     }},
+    // The IFUs run out first until refilled, then the cartons do.
+    {"NextBoxBecomesFirst", 0,
+     [](PackagingLine& l, long tick) {
+         if (tick == 0) {
+             l.ifus = 20;
+             l.cartons = 60;
+         }
+         if (tick == 60)
+             l.add_ifus();
+     }},
+    // Faster and slower: the same stop comes nearer or goes beyond two minutes.
+    {"SpeedChanges", 10,
+     [](PackagingLine& l, long tick) {
+         if (tick == 400)
+             for (int i = 0; i < 12; ++i)
+                 l.speed_down();
+         if (tick == 500)
+             for (int i = 0; i < 12; ++i)
+                 l.speed_up();
+     }},
+    // A pause ends the warning; Start brings it back.
+    {"PausedAndStarted", 0,
+     [](PackagingLine& l, long tick) {
+         if (tick == 1300) {
+             l.pause();
+             EXPECT_FALSE(warning(l));
+             l.start();
+         }
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, WarningFollowsActions, ::testing::ValuesIn(actings),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace tolvane
