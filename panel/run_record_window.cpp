@@ -5,17 +5,23 @@
 #include <climits>
 #include <cmath>
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -290,7 +296,8 @@ struct RunRecordWindow::RunView {
 
 RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& line,
                                  std::function<double()> clock,
-                                 std::function<SupplyForecast()> supply_forecast, QWidget* parent)
+                                 std::function<SupplyForecast()> supply_forecast, QMenu* help,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window),
       record_(record),
       line_(line),
@@ -314,13 +321,29 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 
     compared_ = std::make_unique<RunView>(QStringLiteral("the finished run"));
     auto* choose = new QHBoxLayout;
-    auto* compare_label = new QLabel(QStringLiteral("&Compare with:"));
+    auto* compare_label = new QLabel(QStringLiteral("Compare &with:"));
     compare_ = new QComboBox;
     compare_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     compare_label->setBuddy(compare_);
     choose->addWidget(compare_label);
     choose->addWidget(compare_);
     choose->addStretch();
+    // Copy (Ctrl+C, wherever the focus is in the window) and Help.
+    auto* copy_action = new QAction(QStringLiteral("Copy"), this);
+    copy_action->setShortcut(QKeySequence::Copy);
+    copy_action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(copy_action, &QAction::triggered, this, [this] { copy(); });
+    addAction(copy_action);
+    auto* copy_button = new QPushButton(QStringLiteral("&Copy"));
+    copy_button->setToolTip(QStringLiteral("Copy both runs' figures and plots (%1)")
+                                .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    QObject::connect(copy_button, &QPushButton::clicked, this, [this] { copy(); });
+    choose->addWidget(copy_button);
+    if (help) {
+        auto* help_button = new QPushButton(QStringLiteral("Help"));
+        help_button->setMenu(help);
+        choose->addWidget(help_button);
+    }
     sides->addLayout(choose, 0, 1);
     no_finished_ =
         new QLabel(QStringLiteral("No finished run yet. Reset or a change of mode ends a run "
@@ -353,6 +376,62 @@ void RunRecordWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     refresh();
     refresh_timer_.start();
+}
+
+QString RunRecordWindow::figures_text() const
+{
+    const QTableWidget* present = present_->table;
+    const QTableWidget* compared = compared_->column->isVisible() ? compared_->table : nullptr;
+    auto value = [](const QTableWidget* table, const QString& figure) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == figure)
+                return table->item(row, 1)->text();
+        return QString();
+    };
+    QStringList lines;
+    QStringList header = {QStringLiteral("Figure"), value(present, QStringLiteral("Run"))};
+    if (compared)
+        header.append(value(compared, QStringLiteral("Run")));
+    lines.append(header.join(QLatin1Char('\t')));
+    for (int row = 0; row < present->rowCount(); ++row) {
+        const QString figure = present->item(row, 0)->text();
+        QStringList cells = {figure, present->item(row, 1)->text()};
+        if (compared)
+            cells.append(value(compared, figure));
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    if (compared)
+        for (int row = 0; row < compared->rowCount(); ++row) {
+            const QString figure = compared->item(row, 0)->text();
+            if (present->findItems(figure, Qt::MatchExactly).isEmpty())
+                lines.append(
+                    QStringList{figure, QString(), compared->item(row, 1)->text()}.join(QLatin1Char('\t')));
+        }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// The clipboard is not a file: nothing is written.
+void RunRecordWindow::copy() const
+{
+    QList<QImage> plots = {present_->view->grab().toImage()};
+    if (compared_->column->isVisible())
+        plots.append(compared_->view->grab().toImage());
+    QSize size;
+    for (const QImage& plot : plots)
+        size = QSize(size.width() + plot.width(), std::max(size.height(), plot.height()));
+    QImage both(size, QImage::Format_ARGB32_Premultiplied);
+    both.fill(palette().color(QPalette::Window));
+    QPainter painter(&both);
+    int x = 0;
+    for (const QImage& plot : plots) {
+        painter.drawImage(x, 0, plot);
+        x += plot.width();
+    }
+    painter.end();
+    auto* data = new QMimeData;
+    data->setText(figures_text());
+    data->setImageData(both);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 // Escape closes it, as it does a dialog, unless the widget with the focus

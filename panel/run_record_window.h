@@ -18,6 +18,7 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QLineSeries;
+class QMenu;
 class QScatterSeries;
 class QTableWidget;
 class QValueAxis;
@@ -31,13 +32,19 @@ public:
     // Each stop reason's supply or buffer: its name, and its forecast in words.
     using SupplyForecast = std::array<std::pair<QString, QString>, tolvane::STOP_REASON_COUNT>;
 
+    // `help`: the program's Help menu, for the window's Help button.
     RunRecordWindow(const tolvane::RunRecord& record, const tolvane::PackagingLine& line,
                     std::function<double()> clock, std::function<SupplyForecast()> supply_forecast,
-                    QWidget* parent);
+                    QMenu* help, QWidget* parent);
     ~RunRecordWindow() override;
 
     // Redraws both sides from the record as it is now.
     void refresh();
+    // Puts both runs' figures on the clipboard as tab-separated text, a
+    // header row first, and their plots as an image (Ctrl+C, or Copy).
+    void copy() const;
+    // The figures as copy() gives them.
+    QString figures_text() const;
 
     enum Side { PRESENT, COMPARED };
     QChart* chart(Side side) const;

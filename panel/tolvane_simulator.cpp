@@ -7,13 +7,17 @@
 #include <string>
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +28,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include "run_record_window.h"
 #include "screen_fit.h"
@@ -63,6 +69,14 @@ QString infeed_text(const Counts& c)
         .arg(tray);
 }
 
+// The warning beside a box's button: "Stops the line in 1 min 40 s".
+QString warning_text(double seconds)
+{
+    if (seconds < 0.5)
+        return QStringLiteral("Stops the line at the next tick");
+    return QStringLiteral("Stops the line in ") + QString::fromStdString(format_duration(seconds));
+}
+
 // Every other readout: "663 / 1000 cartons".
 QString count_text(int count, int maximum, const char* unit)
 {
@@ -91,12 +105,18 @@ void add_shortcuts(QPushButton* button, QWidget* window, const char* what,
                                                      keys.begin()->toString(QKeySequence::NativeText)));
 }
 
-// Accessible names are rewritten on every refresh; only a change is passed
-// on (each change is an event for assistive tools).
+// Accessible names and descriptions are rewritten on every refresh; only a
+// change is passed on (each change is an event for assistive tools).
 void set_name(QWidget* widget, const QString& text)
 {
     if (widget->accessibleName() != text)
         widget->setAccessibleName(text);
+}
+
+void set_description(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
 }
 
 // The program's icon, drawn at the sizes taskbars and window switchers ask for.
@@ -135,6 +155,26 @@ QString in_duration(double seconds, bool approximate)
            QString::fromStdString(format_duration(seconds));
 }
 
+// Every key the program takes, for its keyboard shortcuts list.
+struct Key {
+    const char* keys;
+    const char* does;
+};
+constexpr Key KEYS[] = {
+    {"F5", "Start the line"},
+    {"F6", "Pause the line"},
+    {"Ctrl++ or Ctrl+=", "Raise the speed by 10%"},
+    {"Ctrl+-", "Lower the speed by 10%"},
+    {"Left and Right, in the mode row", "Choose 4-Pack or 1-Pack (this resets the line)"},
+    {"Tab and Shift+Tab", "Move between the controls"},
+    {"Space", "Press the button that has the focus"},
+    {"F1", "Say when and why the line will stop if left alone"},
+    {"F9", "Open the run record"},
+    {"Ctrl+C, in the run record", "Copy both runs' figures and plots"},
+    {"Escape", "Close the run record, or a dialog"},
+    {"Ctrl+Q", "Quit, from any window"},
+};
+
 // Seconds on the steady clock: the run record's wall time.
 double steady_seconds()
 {
@@ -164,6 +204,7 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
             case QEvent::ApplicationPaletteChange:
                 marked_.reset();  // the mark takes its colour from the palette
                 show_stop_mark();
+                colour_warnings();
                 break;
             default:
                 break;
@@ -238,7 +279,7 @@ void TolvaneSimulator::open_record()
                     supplies[i] = {frame_of(STOP_REASONS[i].reason)->title(), texts.boxes[i]};
                 return supplies;
             },
-            &root);
+            help_menu_, &root);
     }
     record_window_->show();
     record_window_->raise();
@@ -275,6 +316,7 @@ void TolvaneSimulator::build_ui()
     // Extra height goes below the status line; extra width stretches every row.
     outer->addStretch();
     add_keys();
+    colour_warnings();
 
     // The natural size, once the window's contents are shown and measured
     // (the scrolling part's size goes by its contents); where that is taller
@@ -319,12 +361,15 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
     controls->addSpacing(5);
     add_button(controls, "Reset", line, context, &PackagingLine::reset);
     controls->addSpacing(20);
-    add_shortcuts(add_button(controls, "Speed +10%", line, context, &PackagingLine::speed_up), &root,
-                  "Raise the speed by 10%",
+    QPushButton* faster = add_button(controls, "Speed +10%", line, context, &PackagingLine::speed_up);
+    add_shortcuts(faster, &root, "Raise the speed by 10%",
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     controls->addSpacing(20);
-    add_shortcuts(add_button(controls, "Speed -10%", line, context, &PackagingLine::speed_down), &root,
-                  "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    QPushButton* slower = add_button(controls, "Speed -10%", line, context, &PackagingLine::speed_down);
+    add_shortcuts(slower, &root, "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    // A screen reader hears the new speed (after the refresh that shows it).
+    for (QPushButton* speed : {faster, slower})
+        QObject::connect(speed, &QPushButton::clicked, context, [this] { announce(speed_label->text()); });
     controls->addSpacing(20);
     // Wide enough for any speed up to a million devices a minute; beyond
     // that the middle of the number is elided.
@@ -334,6 +379,7 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
     speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
     controls->addWidget(speed_label);
     controls->addStretch();
+    add_help(controls);
 }
 
 void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
@@ -456,6 +502,7 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     inner->setSpacing(5);
 
     auto* bar = this->*d.bar = new QProgressBar;
+    bar->setObjectName(QLatin1String(LEVEL_BAR_NAME));
     bar->setTextVisible(false);
     const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
     if (d.level)
@@ -463,18 +510,37 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     inner->addWidget(bar);
 
     auto* label = this->*d.label =
-                      new Readout(d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full));
+                      new Readout({d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full)});
     // A screen reader says the readout's text, then which box it belongs to.
     label->setAccessibleDescription(QString::fromLatin1(d.caption));
     inner->addWidget(label, 0, Qt::AlignLeft);
 
+    Box& box = boxes_[i];
+    box.bar = bar;
+    box.label = label;
+    box.count = d.count;
+    box.unit = d.unit;
+    box.ratio = d.ratio;
+    box.measures = QString::fromLatin1(d.measures);
+    box.caption = QString::fromLatin1(d.caption);
     if (!d.button.isEmpty()) {
-        QPushButton* button =
-            add_button(inner, d.button, line, window_events_.get(), d.operation, Qt::AlignRight);
+        // The warning before the stop at the left, the button at the right.
+        auto* row = new QHBoxLayout;
+        row->setSpacing(5);
+        inner->addLayout(row);
+        if (d.level) {
+            for (const StopReasonRow& reason : STOP_REASONS)
+                if (reason.series == *d.level)
+                    box.reason = reason.reason;
+            box.warning = new Readout({warning_text(WARNING_SECONDS - 1), warning_text(0)});
+            box.warning->setObjectName(QStringLiteral("warning"));
+            row->addWidget(box.warning, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        row->addStretch();
+        box.button = add_button(row, d.button, line, window_events_.get(), d.operation);
         if (d.frame == &TolvaneSimulator::pallet_frame)
-            pallet_button = button;
+            pallet_button = box.button;
     }
-    boxes_[i] = {bar, label, d.count, d.unit, d.ratio, QString::fromLatin1(d.measures)};
     return frame;
 }
 
@@ -501,6 +567,60 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     stop_notice_->hide();
 }
 
+// The Help button at the right end of the control row, and the same menu
+// as the window's context menu: the run record (F9), the keys, About.
+void TolvaneSimulator::add_help(QHBoxLayout* controls)
+{
+    help_menu_ = new QMenu(QStringLiteral("Help"), &root);
+    QObject* context = window_events_.get();
+    QAction* record = help_menu_->addAction(QStringLiteral("Run Record"));
+    record->setShortcut(QKeySequence(Qt::Key_F9));
+    QObject::connect(record, &QAction::triggered, context, [this] { open_record(); });
+    QAction* keys = help_menu_->addAction(QStringLiteral("Keyboard Shortcuts"));
+    QObject::connect(keys, &QAction::triggered, context, [this] { show_shortcuts(); });
+    QAction* about = help_menu_->addAction(QStringLiteral("About Tolvane Simulator"));
+    QObject::connect(about, &QAction::triggered, context, [this] { show_about(); });
+    root.addActions(help_menu_->actions());
+    root.setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    auto* help = new QPushButton(QStringLiteral("Help"));
+    help->setMenu(help_menu_);
+    help->setToolTip(QStringLiteral("The run record, the keyboard shortcuts and About"));
+    controls->addWidget(help);
+}
+
+void TolvaneSimulator::show_shortcuts()
+{
+    QString rows;
+    for (const Key& key : KEYS)
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(QString::fromLatin1(key.keys).toHtmlEscaped(), QString::fromLatin1(key.does));
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Keyboard Shortcuts - Tolvane Simulator"),
+                                QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows),
+                                QMessageBox::Close, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("shortcuts"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::RichText);
+    box->show();
+}
+
+void TolvaneSimulator::show_about()
+{
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, QStringLiteral("About Tolvane Simulator"),
+        QStringLiteral(
+            "<h3>Tolvane Simulator %1</h3>"
+            "<p>Watch the end of a packaging line, and see which supply or buffer stops it first.</p>"
+            "<p>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</p>")
+            .arg(QStringLiteral(TOLVANE_VERSION)),
+        QMessageBox::Close, QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("about"));
+    box->setIconPixmap(root.windowIcon().pixmap(64, 64));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::RichText);
+    box->show();
+}
+
 // The keys that no button's text names.
 void TolvaneSimulator::add_keys()
 {
@@ -509,12 +629,6 @@ void TolvaneSimulator::add_keys()
     auto* forecast_key = new QShortcut(QKeySequence(Qt::Key_F1), &root);
     QObject::connect(forecast_key, &QShortcut::activated, window_events_.get(),
                      [this] { show_forecast_tip(); });
-    // The run record: F9, or the window's context menu.
-    auto* record = new QAction(QStringLiteral("Run Record"), &root);
-    record->setShortcut(QKeySequence(Qt::Key_F9));
-    QObject::connect(record, &QAction::triggered, window_events_.get(), [this] { open_record(); });
-    root.addAction(record);
-    root.setContextMenuPolicy(Qt::ActionsContextMenu);
     // The desktops' Quit, from every window of the program: closing this
     // one ends it.
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);
@@ -535,6 +649,11 @@ void TolvaneSimulator::update_display()
         // Each bar says what it measures and how much ("Cases on the pallet:
         // 18 of 60"); the count of a waiting case past its ratio is said as it is.
         set_name(box.bar, QStringLiteral("%1: %2 of %3").arg(box.measures).arg(count).arg(maximum));
+        // A box's button tells a screen reader the level it acts on.
+        if (box.button)
+            set_description(box.button,
+                            box.caption + QStringLiteral(": ") +
+                                box.label->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
     }
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
@@ -544,9 +663,45 @@ void TolvaneSimulator::update_display()
 
     show_stop_mark();
     announce_stop();
+    show_warnings();
+}
+
+// While the line runs, the box whose stop comes first warns of it once that
+// stop is two minutes of line time away or less, counting down. A screen
+// reader hears it as it begins, and again only after a minute without it.
+void TolvaneSimulator::show_warnings()
+{
+    constexpr double SAID_AGAIN_AFTER_S = 60;
+    const std::optional<Warning> coming = warning(line);
+    const double now = clock_();
+    for (Box& box : boxes_) {
+        if (!box.warning)
+            continue;
+        const bool on = coming && coming->reason == box.reason;
+        const QString text = on ? warning_text(coming->seconds) : QString();
+        box.warning->setText(text);
+        if (!on)
+            continue;
+        if (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)
+            announce(box.caption + QStringLiteral(": ") + text.at(0).toLower() + text.mid(1));
+        box.warned_at = now;
+    }
 }
 
 QGroupBox* TolvaneSimulator::frame_of(StopReason reason) const { return level_frames_[row(reason).series]; }
+
+// The warnings write in an amber that reads on the window's colour in each
+// palette state.
+void TolvaneSimulator::colour_warnings()
+{
+    QPalette palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText,
+                         caution_colour(root.palette().color(group, QPalette::Window)));
+    for (const Box& box : boxes_)
+        if (box.warning)
+            box.warning->setPalette(palette);
+}
 
 QGroupBox* TolvaneSimulator::marked_frame() const { return marked_ ? frame_of(*marked_) : nullptr; }
 
@@ -644,7 +799,22 @@ void TolvaneSimulator::announce_stop()
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
         announce(qstr(line.status.text()));
+        ask_for_attention();
     } else if (stop_notice_->isVisibleTo(status_label)) {
         stop_notice_->hide();
     }
+}
+
+// A stop while the user is in another window: the window asks for attention
+// the desktop's way (a flashing title bar or taskbar entry), until it is
+// activated. Under X, Qt queues that request on its connection to the X
+// server and sends it with whatever the program sends next; it is sent now,
+// as the window may have nothing more to draw.
+void TolvaneSimulator::ask_for_attention()
+{
+    if (root.isActiveWindow() && !root.isMinimized())
+        return;
+    QApplication::alert(&root);
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
+        xcb_flush(x11->connection());
 }

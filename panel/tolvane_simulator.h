@@ -19,6 +19,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QMainWindow;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -86,6 +87,8 @@ public:
     const tolvane::RunRecord& record() const { return record_; }
     // Opens the run record window (F9), or brings it to the front.
     void open_record();
+    // The Help menu: the run record, the keyboard shortcuts, About.
+    QMenu* help_menu() const { return help_menu_; }
     // The run record window, once it has been opened.
     RunRecordWindow* record_window() const { return record_window_; }
 
@@ -101,6 +104,12 @@ private:
         // Where the mode sets the bar's maximum, the ratio that does.
         int (tolvane::PackagingLine::*ratio)() const = nullptr;
         QString measures;  // what its bar shows, for screen readers
+        QString caption;
+        QPushButton* button = nullptr;  // a supply's or buffer's, if any
+        // The warning before the stop its level brings, if it can stop the line.
+        QLabel* warning = nullptr;
+        std::optional<tolvane::StopReason> reason;
+        std::optional<double> warned_at;  // when (record's clock) it last showed
     };
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's.
@@ -120,7 +129,13 @@ private:
     void set_forecast_tip(QObject* watched);
     void show_stop_mark();
     void announce_stop();
+    void show_warnings();
+    void colour_warnings();
     void announce(const QString& text);
+    void ask_for_attention();
+    void add_help(QHBoxLayout* controls);
+    void show_shortcuts();
+    void show_about();
     void refresh_soon();
 
     QTimer timer_;
@@ -140,4 +155,5 @@ private:
     // The box of each level the line's supplies and buffers have.
     std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;
+    QMenu* help_menu_ = nullptr;
 };

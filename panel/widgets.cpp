@@ -99,7 +99,7 @@ void FittingScrollArea::widen_window()
         top->resize(std::min(needed, room), top->height());
 }
 
-Readout::Readout(const QString& longest) : longest_(longest)
+Readout::Readout(const QStringList& longest) : longest_(longest)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     measure();
@@ -108,12 +108,12 @@ Readout::Readout(const QString& longest) : longest_(longest)
 QSize Readout::sizeHint() const
 {
     // Only the counts change, and no digit is wider than the one measured.
-    return text().size() <= widest_.size() ? hint_ : QLabel::sizeHint().expandedTo(hint_);
+    return text().size() <= widest_ ? hint_ : QLabel::sizeHint().expandedTo(hint_);
 }
 
 QSize Readout::minimumSizeHint() const
 {
-    return text().size() <= widest_.size() ? minimum_ : QLabel::minimumSizeHint().expandedTo(minimum_);
+    return text().size() <= widest_ ? minimum_ : QLabel::minimumSizeHint().expandedTo(minimum_);
 }
 
 void Readout::changeEvent(QEvent* event)
@@ -147,7 +147,7 @@ void Readout::paintEvent(QPaintEvent* event)
                           foregroundRole());
 }
 
-// The label's own size hints for the longest text with the widest digits.
+// The label's own size hints for the longest texts with the widest digits.
 void Readout::measure()
 {
     const QFontMetrics metrics = fontMetrics();
@@ -155,14 +155,18 @@ void Readout::measure()
     for (char digit = '1'; digit <= '9'; ++digit)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
             widest = QLatin1Char(digit);
-    widest_ = longest_;
-    for (QChar& c : widest_)
-        if (c.isDigit())
-            c = widest;
     const QString shown = text();
-    setText(widest_);
-    hint_ = QLabel::sizeHint();
-    minimum_ = QLabel::minimumSizeHint();
+    hint_ = minimum_ = QSize();
+    widest_ = 0;
+    for (QString longest : longest_) {
+        for (QChar& c : longest)
+            if (c.isDigit())
+                c = widest;
+        setText(longest);
+        hint_ = hint_.expandedTo(QLabel::sizeHint());
+        minimum_ = minimum_.expandedTo(QLabel::minimumSizeHint());
+        widest_ = std::max(widest_, longest.size());
+    }
     setText(shown);
     updateGeometry();
 }
@@ -185,26 +189,30 @@ double contrast_ratio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor warning_colour(const QColor& background)
+QColor readable_colour(int hue, const QColor& background)
 {
     constexpr double WANTED = 4.5;
     // Black and white have equal contrast with a background of this luminance.
     const bool dark = luminance(background) < 0.1791;
-    // Step the lightness of one red away from the background until it reads.
+    // Step the lightness of one colour away from the background until it reads.
     QColor best;
     double best_ratio = 0;
     for (int lightness = dark ? 140 : 120; lightness >= 0 && lightness <= 255; lightness += dark ? 5 : -5) {
-        const QColor red = QColor::fromHsl(4, 220, lightness);
-        const double ratio = contrast_ratio(red, background);
+        const QColor colour = QColor::fromHsl(hue, 220, lightness);
+        const double ratio = contrast_ratio(colour, background);
         if (ratio >= WANTED)
-            return red;
+            return colour;
         if (ratio > best_ratio) {
-            best = red;
+            best = colour;
             best_ratio = ratio;
         }
     }
     return best;
 }
+
+QColor warning_colour(const QColor& background) { return readable_colour(4, background); }
+
+QColor caution_colour(const QColor& background) { return readable_colour(32, background); }
 
 namespace {
 
@@ -244,6 +252,8 @@ QAccessibleInterface* role_by_name(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (name == QLatin1String(RUN_RECORD_NAME))  // a plain widget, shown as a window of its own
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (name == QLatin1String(LEVEL_BAR_NAME))
+        return new QAccessibleWidget(widget, QAccessible::ProgressBar);
     if (describers().contains(widget) && qobject_cast<QGroupBox*>(widget))
         return new DescribedOnDemand(widget, QAccessible::Grouping);
     return nullptr;

@@ -76,7 +76,8 @@ private:
 // other.
 class Readout : public QLabel {
 public:
-    explicit Readout(const QString& longest);
+    // `longest`: its longest texts in normal use.
+    explicit Readout(const QStringList& longest);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -88,8 +89,8 @@ protected:
 private:
     void measure();
 
-    QString longest_;
-    QString widest_;  // longest_ with every digit the font's widest
+    QStringList longest_;
+    qsizetype widest_ = 0;  // characters in the longest of them
     QSize hint_;
     QSize minimum_;
 };
@@ -101,9 +102,15 @@ double contrast_ratio(const QColor& a, const QColor& b);
 // darker on a light one.
 QColor warning_colour(const QColor& background);
 
+// An amber that reads at 4.5:1 or more on `background`: the warning before
+// a stop.
+QColor caution_colour(const QColor& background);
+
 // Gives the status line the role of the window's status bar, the stop notice
 // the role of a notification, and the run record the role of a window, for
-// screen readers. Installed once.
+// screen readers; and the level bars a progress bar's role without a value
+// of their own, so that a running line does not have screen readers read out
+// unnamed percentages (each bar's name says its level). Installed once.
 void install_accessible_roles();
 
 // Gives `widget` an accessible description worked out when a screen reader
@@ -115,3 +122,4 @@ void describe_on_demand(QWidget* widget, std::function<QString()> describe);
 inline constexpr const char* STATUS_LINE_NAME = "status_label";
 inline constexpr const char* STOP_NOTICE_NAME = "stop_notice";
 inline constexpr const char* RUN_RECORD_NAME = "run_record";
+inline constexpr const char* LEVEL_BAR_NAME = "level_bar";

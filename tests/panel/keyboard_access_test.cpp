@@ -25,8 +25,10 @@ TEST_F(Access, BarsSayWhatTheyMeasureWithTheirValueAndReadoutsSayTheirTextAndBox
         QAccessibleInterface* bar_access = QAccessible::queryAccessibleInterface(bar);
         EXPECT_EQ(bar_access->text(QAccessible::Name),
                   QStringLiteral("%1: %2 of %3").arg(measures).arg(bar->value()).arg(bar->maximum()));
-        ASSERT_NE(bar_access->valueInterface(), nullptr);
-        EXPECT_EQ(bar_access->valueInterface()->currentValue().toInt(), bar->value());
+        // Its level is in its name; it has no value of its own, which a
+        // screen reader would read out at every change while the line runs.
+        EXPECT_EQ(bar_access->role(), QAccessible::ProgressBar);
+        EXPECT_EQ(bar_access->valueInterface(), nullptr);
         QAccessibleInterface* label_access = QAccessible::queryAccessibleInterface(label);
         EXPECT_EQ(label_access->text(QAccessible::Name), label->text());
         EXPECT_EQ(label_access->text(QAccessible::Description), frame->title());
@@ -54,9 +56,9 @@ TEST_F(Access, TabOrderFollowsTheLayout)
                 chain << b->text();
         w = w->nextInFocusChain();
     } while (w != start);
-    EXPECT_EQ(chain, (QStringList{"Start", "Pause", "Reset", "Speed +10%", "Speed -10%", "4-Pack", "1-Pack",
-                                  "+5 Trays", "Clear Outfeed", "+20 Cartons", "+100 IFUs", "10 Cases",
-                                  "Replace Full Pallet"}));
+    EXPECT_EQ(chain, (QStringList{"Start", "Pause", "Reset", "Speed +10%", "Speed -10%", "Help", "4-Pack",
+                                  "1-Pack", "+5 Trays", "Clear Outfeed", "+20 Cartons", "+100 IFUs",
+                                  "10 Cases", "Replace Full Pallet"}));
 }
 
 TEST_F(Access, EveryControlWorksFromTheKeyboard)
@@ -125,9 +127,9 @@ TEST_F(Access, F1ShowsAndSaysTheForecast)
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->accessibleName(), forecast);
     QToolTip::hideText();
-    // A new speed makes the forecast untrue: the notice goes with it.
-    click("Speed +10%");
-    EXPECT_TRUE(notice->isHidden());
+    // A new speed makes the forecast untrue: the notice says the new speed.
+    button("Speed +10%")->click();
+    EXPECT_EQ(notice->accessibleName(), "Line Speed: 66 devices/min (110%)");
 }
 
 }  // namespace

@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <QAccessible>
 #include <QAreaSeries>
 #include <QChart>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QTableWidget>
@@ -326,6 +329,75 @@ TEST_F(TwoStops, LevelsAreFlatWhileTheLineStandsAndStepAtARefill)
             }
         }
     }
+}
+
+// Ctrl+C, wherever the focus is in the window, and the Copy button put both
+// runs' figures on the clipboard as tab-separated text under a header row,
+// and their plots as one image.
+TEST_F(RecordTest, CopyPutsTheFiguresAndThePlotsOnTheClipboard)
+{
+    run_to_stop();
+    click("Reset");
+    sim.line.speed_up();
+    sim.line.speed_up();
+    run_to_stop();
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(record));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto copied_by = [&](const std::function<void()>& copy) {
+        clipboard->clear();
+        copy();
+        return clipboard->mimeData();
+    };
+    QWidget* table = record->table(RunRecordWindow::PRESENT);
+    QPushButton* copy_button = nullptr;
+    for (QPushButton* b : record->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')) == QLatin1String("Copy"))
+            copy_button = b;
+    ASSERT_NE(copy_button, nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ctrl+C in the table",
+         [&] {
+             table->setFocus();
+             QTest::keyClick(record->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"Ctrl+C in the run list",
+         [&] {
+             record->compared_run()->setFocus();
+             QTest::keyClick(record->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"the Copy button", [&] { QTest::mouseClick(copy_button, Qt::LeftButton); }},
+    };
+    for (const auto& [way, copy] : ways) {
+        SCOPED_TRACE(way);
+        const QMimeData* data = copied_by(copy);
+        ASSERT_NE(data, nullptr);
+        const QStringList lines = data->text().split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 10);
+        EXPECT_EQ(lines[0],
+                  "Figure\tRun 2: 4-Pack, mean set speed 121 %\tRun 1: 4-Pack, mean set speed 100 %");
+        EXPECT_TRUE(lines.contains("Devices packed\t1350\t1350")) << data->text().toStdString();
+        EXPECT_TRUE(
+            lines.contains("First stop\tStopped - No infeed trays, after 18 min 36 s\tStopped - No infeed "
+                           "trays, after 22 min 30 s"));
+        ASSERT_TRUE(data->hasImage());
+        const QImage plots = qvariant_cast<QImage>(data->imageData());
+        EXPECT_GE(plots.width(), 2 * 360);
+        EXPECT_GE(plots.height(), 240);
+    }
+}
+
+TEST_F(RecordTest, HasTheProgramsHelp)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    QPushButton* help = nullptr;
+    for (QPushButton* b : record->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("Help"))
+            help = b;
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->menu(), sim.help_menu());
 }
 
 // At speeds a double barely holds, no axis gets an infinite or undefined

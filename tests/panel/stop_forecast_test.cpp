@@ -142,13 +142,13 @@ TEST(MarkContrast, DefaultStyle)
         4.5);
 }
 
-// Counts the times a widget is shown.
+// What a notice says each time it is shown.
 struct ShowCounter : QObject {
-    int* shows = nullptr;
-    bool eventFilter(QObject*, QEvent* event) override
+    QStringList said;
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && shows)
-            ++*shows;
+        if (event->type() == QEvent::Show)
+            said.append(static_cast<QWidget*>(watched)->accessibleName());
         return false;
     }
 };
@@ -177,20 +177,19 @@ TEST_F(StopNotice, ShownOnceForEachStop)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->parent()->object(), status->object());
 
     // Later refreshes of the same stop say nothing new.
-    int shows = 0;
     notice->installEventFilter(&show_counter);
-    show_counter.shows = &shows;
     click("+20 Cartons");
     sim.update_display();
-    EXPECT_EQ(shows, 0);
+    EXPECT_TRUE(show_counter.said.isEmpty());
     // Start again without cases: the line runs a carton's worth of devices
-    // and stops again, and says so again.
+    // and stops again, and says so again (after the warning of it).
     click("Start");
     while (sim.line.running) {
         sim.tick_timer().stop();  // as if it fired
         sim.line.tick();
     }
-    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(show_counter.said.filter(QStringLiteral("Stopped")),
+              QStringList{QStringLiteral("Stopped - No cases")});
     click("10 Cases");
     click("Start");
     EXPECT_TRUE(sim.line.running);

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The warning before a stop, what screen readers hear as the user acts, and
+// the Help menu.
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include "panel_fixture.h"
+#include "run_record_window.h"
+
+namespace {
+
+using tolvane::START_IFUS;
+
+class Warnings : public PanelTest {
+protected:
+    // Cartons for 100 devices at 100 %, IFUs for 160: the cartons stop the line first.
+    Warnings()
+    {
+        sim.line.cartons = 25;
+        sim.line.ifus = 40;
+        sim.update_display();
+    }
+    // The warning beside a box's button.
+    static QLabel* warning_of(QGroupBox* box) { return box->findChild<QLabel*>(QStringLiteral("warning")); }
+    // Ticks a second apart on the record's clock, each refreshing the panel.
+    void ticks(int n)
+    {
+        for (int i = 0; i < n && sim.line.running; ++i) {
+            clock += 1;
+            sim.tick_timer().stop();  // as if it fired
+            sim.line.tick();
+        }
+    }
+    QWidget* notice() const { return sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice")); }
+
+    const QList<QGroupBox*> boxes = window.findChildren<QGroupBox*>();
+};
+
+TEST_F(Warnings, OnlyTheFirstStoppingBoxWarnsAndCountsDown)
+{
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");  // not while stopped
+    click("Start");  // the Start tick takes device 1; device 100 closes carton 25
+    // Devices 101 to 103 go into carton 26, and the 104th would close it with
+    // no carton left: 102 ticks of line time after the pending one.
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
+    for (QGroupBox* box : boxes)
+        if (QLabel* warning = warning_of(box); warning && box != sim.carton_frame) {
+            EXPECT_EQ(text(warning), "") << box->title().toStdString();
+        }
+    ticks(101);
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 s");
+    ticks(1);
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line at the next tick");
+    ticks(1);
+    ASSERT_FALSE(sim.line.running);
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");  // stopped: the mark says it now
+    EXPECT_EQ(sim.marked_frame(), sim.carton_frame);
+}
+
+TEST_F(Warnings, GoneWhenPausedOrResetAndBackOnStart)
+{
+    click("Start");
+    ASSERT_NE(text(warning_of(sim.carton_frame)), "");
+    click("Pause");
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");
+    click("Start");
+    EXPECT_NE(text(warning_of(sim.carton_frame)), "");
+    click("Reset");
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");
+}
+
+// A refill moves the warning to the box that now stops the line first.
+TEST_F(Warnings, FollowTheRefills)
+{
+    click("Start");
+    for (int i = 0; i < 5; ++i)
+        click("+20 Cartons");  // 125 cartons: 500 devices
+    // The IFUs now stop the line first, with device 164: too far off to warn.
+    for (QGroupBox* box : boxes)
+        if (QLabel* warning = warning_of(box)) {
+            EXPECT_EQ(text(warning), "") << box->title().toStdString();
+        }
+    ticks(42);
+    EXPECT_EQ(text(warning_of(sim.ifu_frame)), "Stops the line in 2 min 0 s");
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");
+}
+
+// The countdown changes every second in room kept for it: the window keeps its size.
+TEST_F(Warnings, CountdownDoesNotResizeTheWindow)
+{
+    settle();
+    const QSize size = window.size();
+    const QRect place = warning_of(sim.carton_frame)->geometry();
+    click("Start");
+    for (int i = 0; i < 100; ++i) {
+        ticks(1);
+        settle();
+        ASSERT_EQ(window.size(), size) << text(warning_of(sim.carton_frame));
+        ASSERT_EQ(warning_of(sim.carton_frame)->geometry(), place) << text(warning_of(sim.carton_frame));
+    }
+}
+
+// Amber, at 4.5:1 or more on the window's colour, light or dark.
+TEST_F(Warnings, ReadableInLightAndDarkPalettes)
+{
+    for (const QColor& background :
+         {QColor(0xef, 0xef, 0xef), QColor(Qt::white), QColor(0x35, 0x35, 0x35), QColor(0x24, 0x24, 0x24)}) {
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, background);
+        window.setPalette(palette);
+        const QColor amber = warning_of(sim.carton_frame)->palette().color(QPalette::WindowText);
+        EXPECT_GE(contrast_ratio(amber, background), 4.5) << background.name().toStdString();
+        EXPECT_NEAR(amber.hslHue(), 32, 5);
+    }
+}
+
+// A screen reader hears a box's warning as it begins, not at each second,
+// and not again until it has been clear a minute.
+TEST_F(Warnings, SaidOnceAsItBeginsAndAgainOnlyAfterAMinuteClear)
+{
+    QStringList said;
+    struct Listener : QObject {
+        QStringList* said;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                said->append(static_cast<QWidget*>(watched)->accessibleName());
+            return false;
+        }
+    } listener;
+    listener.said = &said;
+    notice()->installEventFilter(&listener);
+    sim.line.ifus = START_IFUS;  // only the cartons come near
+
+    // Cartons for 400 devices: clear; for 40: warned of.
+    auto clear = [&] {
+        sim.line.cartons = 100;
+        sim.update_display();
+    };
+    auto relapse = [&] {
+        sim.line.cartons = 10;
+        sim.update_display();
+    };
+    click("Start");
+    ticks(30);
+    EXPECT_EQ(said, QStringList{"Carton Magazine: stops the line in 1 min 42 s"});
+    clear();
+    ticks(20);
+    relapse();  // 20 s clear
+    EXPECT_EQ(said.size(), 1) << said.join(QLatin1Char('|')).toStdString();
+    clear();
+    ticks(59);
+    relapse();  // 59 s clear: not said again
+    EXPECT_EQ(said.size(), 1) << said.join(QLatin1Char('|')).toStdString();
+    clear();
+    ticks(60);
+    relapse();  // a minute clear: said again
+    ASSERT_EQ(said.size(), 2) << said.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(said.back().startsWith("Carton Magazine: stops the line in "));
+}
+
+using Heard = PanelTest;
+
+TEST_F(Heard, ASpeedChangeSaysTheNewSpeed)
+{
+    click("Speed +10%");
+    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice"));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->accessibleName(), "Line Speed: 66 devices/min (110%)");
+    click("Speed -10%");
+    EXPECT_EQ(notice->accessibleName(), "Line Speed: 59 devices/min (99%)");
+}
+
+TEST_F(Heard, EachBoxButtonDescribesItsBoxsLevel)
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        {"+5 Trays", "Device Infeed: 50 trays, 1350 devices remaining, Current tray: 27 / 27 devices"},
+        {"Clear Outfeed", "Tray Outfeed: 0 / 50 empty trays"},
+        {"+20 Cartons", "Carton Magazine: 1000 / 1000 cartons"},
+        {"+100 IFUs", "IFU Loader: 2000 / 2000 IFUs"},
+        {"10 Cases", "Case Magazine: 100 / 100 cases available"},
+        {"Replace Full Pallet", "Finished Pallet: 0 / 60 cases"},
+    };
+    for (const auto& [name, description] : buttons)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button(name))->text(QAccessible::Description),
+                  description);
+    click("Start");
+    EXPECT_EQ(button("+20 Cartons")->accessibleDescription(), "Carton Magazine: 1000 / 1000 cartons");
+    EXPECT_EQ(button("+5 Trays")->accessibleDescription(),
+              "Device Infeed: 50 trays, 1349 devices remaining, Current tray: 26 / 27 devices");
+}
+
+// The Help button and the context menu offer the same: the run record, the
+// keyboard shortcuts (every key) and About.
+class Help : public PanelTest {
+protected:
+    // The window a menu entry opens, found by its object name.
+    template <typename Window>
+    Window* opened(QAction* action, const char* name)
+    {
+        action->trigger();
+        settle();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return qobject_cast<Window*>(top);
+        return nullptr;
+    }
+    QAction* entry(const QList<QAction*>& actions, const char* text)
+    {
+        for (QAction* action : actions)
+            if (action->text() == QLatin1String(text))
+                return action;
+        ADD_FAILURE() << "no entry " << text;
+        return nullptr;
+    }
+};
+
+TEST_F(Help, TheButtonAndTheContextMenuOfferTheSame)
+{
+    QPushButton* help = button("Help");
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->menu(), nullptr);
+    QStringList offered;
+    for (QAction* action : help->menu()->actions())
+        offered.append(action->text());
+    EXPECT_EQ(offered, (QStringList{"Run Record", "Keyboard Shortcuts", "About Tolvane Simulator"}));
+    EXPECT_EQ(window.actions(), help->menu()->actions());
+    EXPECT_EQ(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+    // At the right end of the control row.
+    EXPECT_GT(help->x(), sim.speed_label->x());
+}
+
+TEST_F(Help, OpensTheRecordTheShortcutsAndAbout)
+{
+    const QList<QAction*> menu = button("Help")->menu()->actions();
+    entry(menu, "Run Record")->trigger();
+    ASSERT_NE(sim.record_window(), nullptr);
+    EXPECT_TRUE(sim.record_window()->isVisible());
+
+    auto* keys = opened<QMessageBox>(entry(menu, "Keyboard Shortcuts"), "shortcuts");
+    ASSERT_NE(keys, nullptr);
+    for (const char* key : {"F5", "F6", "Ctrl++", "Ctrl+=", "Ctrl+-", "Left and Right", "Tab", "Space", "F1",
+                            "F9", "Ctrl+C", "Escape", "Ctrl+Q"})
+        EXPECT_TRUE(keys->text().contains(QLatin1String(key))) << key;
+    keys->close();
+
+    auto* about = opened<QMessageBox>(entry(menu, "About Tolvane Simulator"), "about");
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->text().contains(QStringLiteral("Tolvane Simulator " TOLVANE_VERSION)));
+    EXPECT_TRUE(about->text().contains(QLatin1String("GPL-3.0-or-later")));
+    about->close();
+}
+
+}  // namespace
