@@ -73,6 +73,8 @@ test:
 	$(MAKE) deb
 	lintian --fail-on error,warning --info $(DEB_BUILD)/tolvane-simulator_*.deb
 	@echo "lintian: no errors, no warnings"
+	dpkg-deb --field $(DEB_BUILD)/tolvane-simulator_*.deb Recommends | grep -qx qt6-wayland
+	@echo "the package recommends qt6-wayland"
 
 bench:
 	$(MAKE) deps EXTRA_PACKAGES="$(BENCH_PACKAGES)"

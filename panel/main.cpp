@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QRegularExpression>
 
 #include "tolvane_simulator.h"
 
@@ -47,17 +49,52 @@ struct StartupMessage {
 };
 std::vector<StartupMessage> held;
 
+// The platform plugin the toolkit said it could not find, if it did. (One it
+// found but could not load is one that could not open its display.)
+QString missing_plugin()
+{
+    static const QRegularExpression said(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    for (const StartupMessage& m : held)
+        if (const QRegularExpressionMatch match = said.match(m.text); match.hasMatch())
+            return match.captured(1);
+    return {};
+}
+
 void hold_message(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "tolvane-simulator: cannot open %s; it needs a desktop session, or without one "
-                     "run it as: xvfb-run -a tolvane-simulator\n",
-                     qPrintable(display_tried()));
+        const QString plugin = missing_plugin();
+        if (!plugin.isEmpty()) {
+            const char* package = plugin == QLatin1String("xcb")                ? " (Debian: qt6-qpa-plugins)"
+                                  : plugin.startsWith(QLatin1String("wayland")) ? " (Debian: qt6-wayland)"
+                                                                                : "";
+            std::fprintf(stderr,
+                         "tolvane-simulator: cannot open a window: Qt's \"%s\" platform plugin is not "
+                         "installed%s\n",
+                         qPrintable(plugin), package);
+        } else {
+            std::fprintf(stderr,
+                         "tolvane-simulator: cannot open %s; it needs a desktop session, or without one "
+                         "run it as: xvfb-run -a tolvane-simulator\n",
+                         qPrintable(display_tried()));
+        }
         std::_Exit(1);
     }
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
+
+// What --help prints.
+constexpr const char* USAGE =
+    "Usage: tolvane-simulator [--help | --version | Qt options]\n"
+    "\n"
+    "Watch the end of a packaging line, and see which supply or buffer stops it first.\n"
+    "It opens one window, where everything is done; its Help button lists the keys.\n"
+    "\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n"
+    "\n"
+    "Any other option is Qt's, such as -platform wayland or -style Fusion.\n";
 
 }  // namespace
 
@@ -70,6 +107,19 @@ int main(int argc, char* argv[])
     for (int fd = 0; fd <= 2; ++fd)
         if (fcntl(fd, F_GETFD) == -1 && errno == EBADF && open("/dev/null", O_RDWR) != fd)
             return 1;
+
+    // The two options every program has: they describe it, before any
+    // display is opened. Everything else goes to the toolkit.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("tolvane-simulator " TOLVANE_VERSION);
+            return 0;
+        }
+    }
 
     // With no session bus announced, connecting to one (as the accessibility
     // bridge does) would make libdbus launch a bus of its own, which writes

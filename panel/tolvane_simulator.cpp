@@ -369,7 +369,8 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
     add_shortcuts(slower, &root, "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     // A screen reader hears the new speed (after the refresh that shows it).
     for (QPushButton* speed : {faster, slower})
-        QObject::connect(speed, &QPushButton::clicked, context, [this] { announce(speed_label->text()); });
+        QObject::connect(speed, &QPushButton::clicked, context,
+                         [this] { announce(speed_label->text(), notice_); });
     controls->addSpacing(20);
     // Wide enough for any speed up to a million devices a minute; beyond
     // that the middle of the number is elided.
@@ -534,6 +535,11 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
                     box.reason = reason.reason;
             box.warning = new Readout({warning_text(WARNING_SECONDS - 1), warning_text(0)});
             box.warning->setObjectName(QStringLiteral("warning"));
+            // Shown only while it warns, in room the row keeps for it.
+            QSizePolicy keep = box.warning->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            box.warning->setSizePolicy(keep);
+            box.warning->hide();
             row->addWidget(box.warning, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         row->addStretch();
@@ -560,11 +566,17 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     status_row->addWidget(status_label);
     outer->addLayout(status_row);
 
-    // Said by screen readers when the line stops: shown at each stop.
-    stop_notice_ = new QWidget(status_label);
-    stop_notice_->setObjectName(QLatin1String(STOP_NOTICE_NAME));
-    stop_notice_->resize(0, 0);
-    stop_notice_->hide();
+    // Said by screen readers as they are shown: a stop, a warning, and the
+    // forecast (F1) or a new speed, each in a notice of its own, so that one
+    // does not take the place of another a screen reader has yet to read.
+    for (auto [notice, name] :
+         {std::pair{&stop_notice_, STOP_NOTICE_NAME}, std::pair{&warning_notice_, WARNING_NOTICE_NAME},
+          std::pair{&notice_, NOTICE_NAME}}) {
+        *notice = new QWidget(status_label);
+        (*notice)->setObjectName(QLatin1String(name));
+        (*notice)->resize(0, 0);
+        (*notice)->hide();
+    }
 }
 
 // The Help button at the right end of the control row, and the same menu
@@ -680,10 +692,12 @@ void TolvaneSimulator::show_warnings()
         const bool on = coming && coming->reason == box.reason;
         const QString text = on ? warning_text(coming->seconds) : QString();
         box.warning->setText(text);
+        box.warning->setVisible(on);
         if (!on)
             continue;
         if (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)
-            announce(box.caption + QStringLiteral(": ") + text.at(0).toLower() + text.mid(1));
+            announce(box.caption + QStringLiteral(": ") + text.at(0).toLower() + text.mid(1),
+                     warning_notice_);
         box.warned_at = now;
     }
 }
@@ -780,15 +794,15 @@ void TolvaneSimulator::show_forecast_tip()
 {
     const QString text = forecast_texts().stop;
     QToolTip::showText(status_label->mapToGlobal(QPoint(0, status_label->height())), text, status_label);
-    announce(text);
+    announce(text, notice_);
 }
 
 // Screen readers say a notification that appears in the status bar.
-void TolvaneSimulator::announce(const QString& text)
+void TolvaneSimulator::announce(const QString& text, QWidget* notice)
 {
-    stop_notice_->hide();
-    stop_notice_->setAccessibleName(text);
-    stop_notice_->show();
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
 }
 
 // Each stop of the line is said once: the notice is shown for it. Any
@@ -798,18 +812,21 @@ void TolvaneSimulator::announce_stop()
 {
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
-        announce(qstr(line.status.text()));
+        announce(qstr(line.status.text()), stop_notice_);
         ask_for_attention();
     } else if (stop_notice_->isVisibleTo(status_label)) {
         stop_notice_->hide();
     }
+    for (QWidget* notice : {warning_notice_, notice_})
+        if (notice->isVisibleTo(status_label))
+            notice->hide();
 }
 
 // A stop while the user is in another window: the window asks for attention
 // the desktop's way (a flashing title bar or taskbar entry), until it is
 // activated. Under X, Qt queues that request on its connection to the X
-// server and sends it with whatever the program sends next; it is sent now,
-// as the window may have nothing more to draw.
+// server and sends it only with whatever the program sends next (here the
+// stop's repaint usually does); it is sent now, whatever comes next.
 void TolvaneSimulator::ask_for_attention()
 {
     if (root.isActiveWindow() && !root.isMinimized())

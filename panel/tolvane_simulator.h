@@ -131,7 +131,7 @@ private:
     void announce_stop();
     void show_warnings();
     void colour_warnings();
-    void announce(const QString& text);
+    void announce(const QString& text, QWidget* notice);
     void ask_for_attention();
     void add_help(QHBoxLayout* controls);
     void show_shortcuts();
@@ -146,8 +146,11 @@ private:
     // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;
     FittingScrollArea* scroll_ = nullptr;
-    // Shown to have screen readers say something: a stop, or the forecast.
+    // Shown to have screen readers say something: a stop; or the forecast,
+    // a new speed, a warning.
     QWidget* stop_notice_ = nullptr;
+    QWidget* warning_notice_ = nullptr;
+    QWidget* notice_ = nullptr;
     unsigned long announced_stops_ = 0;
     bool in_timer_tick_ = false;
     bool refresh_pending_ = false;

@@ -248,7 +248,8 @@ QAccessibleInterface* role_by_name(const QString&, QObject* object)
     const QString name = widget->objectName();
     if (name == QLatin1String(STATUS_LINE_NAME))
         return new DescribedOnDemand(widget, QAccessible::StatusBar);
-    if (name == QLatin1String(STOP_NOTICE_NAME))
+    if (name == QLatin1String(STOP_NOTICE_NAME) || name == QLatin1String(WARNING_NOTICE_NAME) ||
+        name == QLatin1String(NOTICE_NAME))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (name == QLatin1String(RUN_RECORD_NAME))  // a plain widget, shown as a window of its own
         return new QAccessibleWidget(widget, QAccessible::Window);

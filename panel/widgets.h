@@ -121,5 +121,7 @@ void describe_on_demand(QWidget* widget, std::function<QString()> describe);
 // Object names the accessible roles above are given by.
 inline constexpr const char* STATUS_LINE_NAME = "status_label";
 inline constexpr const char* STOP_NOTICE_NAME = "stop_notice";
+inline constexpr const char* WARNING_NOTICE_NAME = "warning_notice";
+inline constexpr const char* NOTICE_NAME = "notice";
 inline constexpr const char* RUN_RECORD_NAME = "run_record";
 inline constexpr const char* LEVEL_BAR_NAME = "level_bar";

@@ -108,11 +108,13 @@ subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 subprocess.run(["xdotool", "key", "--delay", "5"] + ["ctrl+equal"] * 100, check=True)
 stopped = lambda: status.name == "Status: Stopped - No cartons"
 check(pump(10, stopped), "the line stops: 'Status: Stopped - No cartons'")
+stopped_at = time.monotonic()  # the carton box may have warned just before
 pump(1.5)  # any later event for the same stop would arrive by now
 
-notices = [name for role, name in events if role == pyatspi.ROLE_NOTIFICATION]
+# (Each press of Ctrl+= said the new speed too; a client reads the name late.)
+notices = [name for role, name in events if role == pyatspi.ROLE_NOTIFICATION and name.startswith("Stopped")]
 check(notices == ["Stopped - No cartons"],
-      f"a screen reader is told once, as a notification in the status bar (told: {notices})")
+      f"a screen reader is told of the stop once, as a notification in the status bar (told: {notices})")
 pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
 # The main window's objects stay valid however often the run record window
@@ -132,6 +134,8 @@ pressed = []
 enabled = 0
 for button in main_buttons:
     try:
+        if button.name == "Help":
+            continue  # it opens its menu, which waits for a choice
         if not button.getState().contains(pyatspi.STATE_ENABLED):
             continue  # "Replace Full Pallet", with no full pallet: nothing to press
         enabled += 1
@@ -142,9 +146,79 @@ for button in main_buttons:
     except Exception as error:  # a D-Bus error: "No such object path", say
         print(f"   {button.name}: {error}")
     pump(0.2)
-check(len(main_buttons) == 11 and len(pressed) == enabled == 10,
+check(len(main_buttons) == 12 and len(pressed) == enabled == 10,
       f"after the run record opened and closed 50 times, every enabled main-window button takes Press "
       f"({len(pressed)} of {enabled})")
+
+# What a screen reader hears as the user acts, and what it is not made to read.
+heard = []
+values = []
+
+
+def on_notice(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        heard.append(event.source.name)
+
+
+def on_value(event):
+    if event.source.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+        values.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_notice, "object:state-changed:showing")
+pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+pyatspi.Registry.registerEventListener(on_value, "object:value-changed")
+
+
+def press(name):
+    do_action(find(frame, pyatspi.ROLE_PUSH_BUTTON, name), "Press")
+
+
+press("Reset")
+pump(0.5)
+press("Speed +10%")
+check(pump(3, lambda: "Line Speed: 66 devices/min (110%)" in heard),
+      f"a speed change is said: 'Line Speed: 66 devices/min (110%)' (heard {heard[-3:]})")
+press("Reset")
+pump(0.5)
+cartons = find(frame, pyatspi.ROLE_PUSH_BUTTON, "+20 Cartons")
+check(cartons.description == "Carton Magazine: 1000 / 1000 cartons",
+      f"the refill button describes its box's level: '{cartons.description}'")
+
+# In 1-Pack at 814 % (22 presses of Ctrl+=) the 1000 cartons last 123 s:
+# within a few seconds of Start the carton box warns of its stop.
+carton_box = find(frame, pyatspi.ROLE_LABEL, "1000 / 1000 cartons").parent  # the readout's box
+
+
+def warned():
+    """The carton box's warning, shown only while it warns."""
+    for node, _ in walk(carton_box):
+        if node.getRole() == pyatspi.ROLE_LABEL and node.name.startswith("Stops the line in"):
+            return node.getState().contains(pyatspi.STATE_SHOWING)
+    return False
+
+
+subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+subprocess.run(["xdotool", "key", "--delay", "20"] + ["ctrl+equal"] * 22, check=True)
+pump(0.5)
+values.clear()
+# A warning is said again only after a minute without it: the last may have
+# come just before the first run stopped.
+pump(max(0.0, 61 - (time.monotonic() - stopped_at)))
+press("Start")
+check(pump(10, warned), "the carton box warns of its stop")
+pump(1.5)
+said = lambda: [text for text in heard if text.startswith("Carton Magazine:")]
+check(len(said()) == 1 and said()[0].startswith("Carton Magazine: stops the line in"),
+      f"a screen reader is told once as the warning begins (told: {said()})")
+# "+20 Cartons" puts the stop beyond two minutes, and the line brings it back.
+press("+20 Cartons")
+check(pump(3, lambda: not warned()), "a refill clears the warning")
+check(pump(10, warned), "the warning comes back as the line runs on")
+pump(1.5)
+check(len(said()) == 1, f"and is not said again within a minute (told: {said()})")
+check(values == [], f"the bars send no value changes while the line runs ({len(values)} sent)")
+press("Pause")
 
 print(f"{len(failures)} failed")
 sys.exit(1 if failures else 0)

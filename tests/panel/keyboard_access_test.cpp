@@ -123,7 +123,7 @@ TEST_F(Access, F1ShowsAndSaysTheForecast)
     const QString forecast = "If started now, stops in 22 min 30 s: Stopped - No infeed trays";
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), forecast);
-    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice"));
+    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->accessibleName(), forecast);
     QToolTip::hideText();

@@ -34,7 +34,10 @@ protected:
             sim.line.tick();
         }
     }
-    QWidget* notice() const { return sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice")); }
+    QWidget* notice() const
+    {
+        return sim.status_label->findChild<QWidget*>(QStringLiteral("warning_notice"));
+    }
 
     const QList<QGroupBox*> boxes = window.findChildren<QGroupBox*>();
 };
@@ -167,7 +170,7 @@ using Heard = PanelTest;
 TEST_F(Heard, ASpeedChangeSaysTheNewSpeed)
 {
     click("Speed +10%");
-    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("stop_notice"));
+    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->accessibleName(), "Line Speed: 66 devices/min (110%)");
     click("Speed -10%");
