@@ -597,6 +597,7 @@ void TolvaneSimulator::add_help(QHBoxLayout* controls)
 
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setMenu(help_menu_);
+    controls->addSpacing(20);
     help->setToolTip(QStringLiteral("The run record, the keyboard shortcuts and About"));
     controls->addWidget(help);
 }
