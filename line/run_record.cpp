@@ -68,10 +68,8 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             break;
         default: {  // an operator's supply action
             const double wall = clock_();
-            double at = static_cast<double>(run_.running_s) + run_.standing_s;
-            if (run_.standing_for)
-                at += std::max(0.0, wall - run_.standing_since);
-            else if (line.running)  // within the second that follows the last tick
+            double at = plot_now(run_, wall);
+            if (!run_.standing_for && line.running)  // within the second that follows the last tick
                 at += std::clamp(wall - last_tick_wall_, 0.0, 1.0) - 1;
             last_ = levels(line);
             ++run_.action_counts[static_cast<std::size_t>(event)];
@@ -91,9 +89,7 @@ void RunRecord::end_standing(double wall)
         return;
     const double stood = std::max(0.0, wall - run_.standing_since);
     run_.standing_s += stood;
-    ByReason& by = run_.by_reason[static_cast<std::size_t>(*run_.standing_for)];
-    by.standing_s += stood;
-    by.longest_s = std::max(by.longest_s, stood);
+    run_.by_reason[static_cast<std::size_t>(*run_.standing_for)].add_standing(stood);
     // The last stop kept is the one standing, unless it was past the bound.
     if (!run_.stops.empty() && !run_.stops.back().stood)
         run_.stops.back().stood = stood;
@@ -152,6 +148,13 @@ double plot_now(const RunRecord::Run& run, double now)
     return at;
 }
 
+std::optional<double> mean_set_speed(const RunRecord::Run& run)
+{
+    if (run.running_s == 0)
+        return std::nullopt;
+    return run.speed_sum / static_cast<double>(run.running_s);
+}
+
 double stop_ends(const RunRecord::Stop& stop, double now)
 {
     return stop.at + stop.stood.value_or(std::max(0.0, now - stop.wall));
@@ -166,16 +169,13 @@ RunFigures figures(const RunRecord::Run& run, double now)
     if (run.standing_for) {
         const double stood = std::max(0.0, now - run.standing_since);
         f.standing_s += stood;
-        RunRecord::ByReason& by = f.by_reason[static_cast<std::size_t>(*run.standing_for)];
-        by.standing_s += stood;
-        by.longest_s = std::max(by.longest_s, stood);
+        f.by_reason[static_cast<std::size_t>(*run.standing_for)].add_standing(stood);
     }
     if (f.running_s + f.standing_s > 0)
         f.availability = f.running_s / (f.running_s + f.standing_s);
-    if (run.running_s > 0) {
+    if (run.running_s > 0)
         f.throughput = static_cast<double>(run.devices) / (f.running_s / 60.0);
-        f.mean_set_speed = run.speed_sum / f.running_s;
-    }
+    f.mean_set_speed = mean_set_speed(run);
     if (!run.stops.empty())
         f.first_stop = run.stops.front();
     return f;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <deque>
@@ -62,6 +63,11 @@ public:
         long count = 0;
         double standing_s = 0;
         double longest_s = 0;
+        void add_standing(double stood)
+        {
+            standing_s += stood;
+            longest_s = std::max(longest_s, stood);
+        }
     };
     static constexpr std::size_t ACTION_KINDS = static_cast<std::size_t>(LineEvent::REPLACE_PALLET) + 1;
 
@@ -125,6 +131,9 @@ private:
 // Plot time of a run as of `now` (wall): its running time and its standing,
 // a stop still standing counted up to `now`.
 double plot_now(const RunRecord::Run& run, double now);
+// The mean set speed over the seconds the run ran, devices a minute; none
+// before it has run a second.
+std::optional<double> mean_set_speed(const RunRecord::Run& run);
 // Where a stop's standing ends in plot time: at the next Start, or now.
 double stop_ends(const RunRecord::Stop& stop, double now);
 

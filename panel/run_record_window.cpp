@@ -67,9 +67,8 @@ double percent(int level, std::size_t series) { return 100.0 * level / CAPACITY[
 QString run_title(const RunRecord::Run& run, int base_speed)
 {
     QString title = QStringLiteral("Run %1: %2").arg(run.number).arg(qstr(text(run.mode)));
-    if (run.running_s > 0)
-        title += QStringLiteral(", mean set speed %1 %")
-                     .arg(amount(run.speed_sum / static_cast<double>(run.running_s) / base_speed * 100, 0));
+    if (const std::optional<double> mean = mean_set_speed(run))
+        title += QStringLiteral(", mean set speed %1 %").arg(amount(*mean / base_speed * 100, 0));
     return title;
 }
 

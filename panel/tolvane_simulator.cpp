@@ -484,17 +484,21 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     const Counts full = {MAX_INFEED_TRAYS, MAX_INFEED_DEVICES, TRAY_SIZE, 0, 0, 0, 0, 0, 0, 0};
     const BoxDescription& d = box_descriptions()[i];
     QGroupBox* frame = this->*d.frame = new QGroupBox;
+    Box& box = boxes_[i];
     if (d.level) {
         level_frames_[*d.level] = frame;
-        // The box of a stop reason's supply or buffer says when it runs
-        // out or fills (before it is ever described: setting its caption
-        // is the first time).
         for (const StopReasonRow& reason : STOP_REASONS)
             if (reason.series == *d.level)
-                describe_on_demand(frame, [this, r = reason.reason] {
-                    const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
-                    return marked_ == r ? QStringLiteral("Stops the line; ") + tip : tip;
-                });
+                box.reason = reason.reason;
+    }
+    if (box.reason) {
+        // The box of a stop reason's supply or buffer says when it runs
+        // out or fills (before it is ever described: setting its caption
+        // is the first time), and shows it as its tooltip.
+        describe_on_demand(frame, [this, r = *box.reason] {
+            const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
+            return marked_ == r ? QStringLiteral("Stops the line; ") + tip : tip;
+        });
         frame->installEventFilter(window_events_.get());
     }
     frame->setTitle(QString::fromLatin1(d.caption));
@@ -516,7 +520,6 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     label->setAccessibleDescription(QString::fromLatin1(d.caption));
     inner->addWidget(label, 0, Qt::AlignLeft);
 
-    Box& box = boxes_[i];
     box.bar = bar;
     box.label = label;
     box.count = d.count;
@@ -529,10 +532,7 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
         inner->addLayout(row);
-        if (d.level) {
-            for (const StopReasonRow& reason : STOP_REASONS)
-                if (reason.series == *d.level)
-                    box.reason = reason.reason;
+        if (box.reason) {
             box.warning = new Readout({warning_text(WARNING_SECONDS - 1), warning_text(0)});
             box.warning->setObjectName(QStringLiteral("warning"));
             // Shown only while it warns, in room the row keeps for it.
@@ -709,10 +709,7 @@ QGroupBox* TolvaneSimulator::frame_of(StopReason reason) const { return level_fr
 // palette state.
 void TolvaneSimulator::colour_warnings()
 {
-    QPalette palette;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText,
-                         caution_colour(root.palette().color(group, QPalette::Window)));
+    const QPalette palette = text_on_window(root.palette(), caution_colour);
     for (const Box& box : boxes_)
         if (box.warning)
             box.warning->setPalette(palette);
@@ -730,14 +727,8 @@ void TolvaneSimulator::show_stop_mark()
     if (QGroupBox* was = marked_frame())
         was->setPalette(QPalette());  // empty: the box inherits the window's again
     marked_ = stopping;
-    if (QGroupBox* frame = marked_frame()) {
-        // Readable on the window's colour in each state, active or not.
-        QPalette palette;
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            palette.setColor(group, QPalette::WindowText,
-                             warning_colour(root.palette().color(group, QPalette::Window)));
-        frame->setPalette(palette);
-    }
+    if (QGroupBox* frame = marked_frame())
+        frame->setPalette(text_on_window(root.palette(), warning_colour));
 }
 
 // When the line, left alone, will stop and why; and when each supply runs

@@ -189,6 +189,8 @@ double contrast_ratio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
 QColor readable_colour(int hue, const QColor& background)
 {
     constexpr double WANTED = 4.5;
@@ -210,9 +212,19 @@ QColor readable_colour(int hue, const QColor& background)
     return best;
 }
 
+}  // namespace
+
 QColor warning_colour(const QColor& background) { return readable_colour(4, background); }
 
 QColor caution_colour(const QColor& background) { return readable_colour(32, background); }
+
+QPalette text_on_window(const QPalette& window, QColor (*colour)(const QColor& background))
+{
+    QPalette palette;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour(window.color(group, QPalette::Window)));
+    return palette;
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScrollArea>
 
@@ -105,6 +106,10 @@ QColor warning_colour(const QColor& background);
 // An amber that reads at 4.5:1 or more on `background`: the warning before
 // a stop.
 QColor caution_colour(const QColor& background);
+
+// A palette whose text is `colour` on `window`'s window colour, in each
+// state (active, inactive, disabled), so that it reads in each.
+QPalette text_on_window(const QPalette& window, QColor (*colour)(const QColor& background));
 
 // Gives the status line the role of the window's status bar, the stop notice
 // the role of a notification, and the run record the role of a window, for
