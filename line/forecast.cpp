@@ -19,6 +19,46 @@ unsigned held_limits(const PackagingLine& l)
     return bits;
 }
 
+// Places device attempts (counted from 1, in rising order, each with what
+// it brings) in the ticks that make them, with the tick's own credit
+// arithmetic: tick by tick up to FORECAST_EXACT_TICKS (or `horizon`), then
+// extrapolated from the speed. Tells `reached` each event's tick, stopping
+// past the horizon; returns whether any tick was extrapolated.
+template <typename Reached>
+bool place_attempts(const PackagingLine& line, const std::pair<long, std::size_t>* events, std::size_t count,
+                    double horizon, Reached reached)
+{
+    const double per_tick = line.current_speed() / 60;
+    if (!(per_tick > 0) || count == 0)
+        return false;  // no device is ever taken again
+    const long attempts = events[count - 1].first;
+    double credit = line.device_credit;
+    long done = 0;  // attempts made
+    std::size_t next = 0;
+    long tick = 0;
+    for (; tick < FORECAST_EXACT_TICKS && done < attempts && static_cast<double>(tick) <= horizon; ++tick) {
+        credit += per_tick;
+        while (credit >= 1 && done < attempts) {
+            ++done;
+            credit -= 1;
+            for (; next < count && events[next].first == done; ++next)
+                reached(next, static_cast<double>(tick));
+        }
+    }
+    if (done == attempts || static_cast<double>(tick) > horizon)
+        return false;
+
+    // Too slow to count tick by tick: the rest follows from the speed. An
+    // attempt n needs n - done more devices of credit, beyond what is left.
+    for (; next < count; ++next) {
+        const double more = std::ceil((static_cast<double>(events[next].first - done) - credit) / per_tick);
+        const double at = static_cast<double>(tick - 1) + std::max(1.0, more);
+        if (std::isfinite(at))
+            reached(next, at);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<StopReason> stopping_reason(const PackagingLine& line)
@@ -57,43 +97,66 @@ Forecast forecast(const PackagingLine& line)
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         result.holds_now[i] = held >> i & 1u;
 
-    // Then when each attempt happens, with the tick's own credit arithmetic.
-    // The events are in attempt order already.
-    auto reached = [&](std::size_t event, double tick) {
+    result.approximate = place_attempts(line, events.data(), event_count, INFINITY, [&](std::size_t event, double tick) {
         const std::size_t what = events[event].second;
         if (what == STOP_REASON_COUNT)
             result.stop_tick = tick;
         else
             result.limit_tick[what] = tick;
-    };
-    const double per_tick = line.current_speed() / 60;
-    if (!(per_tick > 0))
-        return result;  // no device is ever taken again
-    double credit = line.device_credit;
-    long done = 0;  // attempts made
-    std::size_t next = 0;
-    long tick = 0;
-    for (; tick < FORECAST_EXACT_TICKS && done < attempts; ++tick) {
-        credit += per_tick;
-        while (credit >= 1 && done < attempts) {
-            ++done;
-            credit -= 1;
-            for (; next < event_count && events[next].first == done; ++next)
-                reached(next, static_cast<double>(tick));
-        }
-    }
-    if (done == attempts)
-        return result;
+    });
+    return result;
+}
 
-    // Too slow to count tick by tick: the rest follows from the speed. An
-    // attempt n needs n - done more devices of credit, beyond what is left.
-    result.approximate = true;
-    for (; next < event_count; ++next) {
-        const double more = std::ceil((static_cast<double>(events[next].first - done) - credit) / per_tick);
-        const double at = static_cast<double>(tick - 1) + std::max(1.0, more);
-        if (std::isfinite(at))
-            reached(next, at);
-    }
+Limits stop_limits(const PackagingLine& line, double horizon)
+{
+    Limits result;
+    const long per_carton = line.devices_per_carton();
+    const long per_case = line.cartons_per_case();
+    // The attempt that completes the next carton, and the one that completes
+    // carton q (counted from 1).
+    const long first_carton = std::max(1L, per_carton - line.current_carton_devices);
+    auto completing = [&](long q) { return first_carton + (q - 1) * per_carton; };
+    // The carton completion that makes the next case due, then every case's.
+    const long first_case = std::max(1L, per_case - static_cast<long>(line.current_case_cartons));
+    auto case_due = [&](long k) { return first_case + (k - 1) * per_case; };
+
+    auto& a = result.attempt;
+    a[std::size_t(StopReason::NO_INFEED_TRAYS)] = line.total_infeed_devices() + 1;
+    // The last device of the tray that would go to a full outfeed.
+    const long trays_out = std::max(0, MAX_OUTFEED_TRAYS - line.outfeed_trays) + 1;
+    long devices = 0;
+    for (long t = 0; t < trays_out; ++t)
+        devices += t < static_cast<long>(line.infeed_trays.size()) ? line.infeed_trays[static_cast<std::size_t>(t)]
+                                                                   : TRAY_SIZE;
+    a[std::size_t(StopReason::OUTFEED_FULL)] = devices;
+    a[std::size_t(StopReason::NO_CARTONS)] = completing(std::max(0, line.cartons) + 1L);
+    a[std::size_t(StopReason::NO_IFUS)] = completing(std::max(0, line.ifus) + 1L);
+    a[std::size_t(StopReason::NO_CASES)] = completing(case_due(std::max(0, line.cases) + 1L));
+    const long room = PALLET_CAPACITY - line.pallet_cases;
+    a[std::size_t(StopReason::PALLET_FULL)] = room <= 0 ? 1 : completing(case_due(room));
+
+    // Within one attempt, the order in which the device step tests them; a
+    // full pallet is tested before the device is taken, or after its case closed.
+    auto step = [&](StopReason r) {
+        constexpr int RANK[] = {0, 6, 2, 3, 4, 5};  // by StopReason
+        return r == StopReason::PALLET_FULL && room <= 0 ? 1 : RANK[static_cast<std::size_t>(r)];
+    };
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        result.order[i] = static_cast<StopReason>(i);
+    std::sort(result.order.begin(), result.order.end(), [&](StopReason x, StopReason y) {
+        const long ax = a[static_cast<std::size_t>(x)];
+        const long ay = a[static_cast<std::size_t>(y)];
+        return ax != ay ? ax < ay : step(x) < step(y);
+    });
+
+    std::array<std::pair<long, std::size_t>, STOP_REASON_COUNT> events;
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        events[i] = {a[static_cast<std::size_t>(result.order[i])], static_cast<std::size_t>(result.order[i])};
+    result.approximate = place_attempts(line, events.data(), events.size(), horizon,
+                                        [&](std::size_t event, double tick) {
+                                            if (tick <= horizon)
+                                                result.tick[events[event].second] = tick;
+                                        });
     return result;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -40,6 +41,21 @@ constexpr long FORECAST_EXACT_TICKS = 50'000;
 
 // How far ahead, in seconds of line time, a coming stop is warned of.
 constexpr double WARNING_SECONDS = 120;
+
+// Each stop reason's own limit: the tick whose device step would refuse a
+// device for that reason if every other supply were unlimited (further trays
+// full ones) and every other buffer never full. Worked out from the counts,
+// at the present speed and mode; ticks are counted as in Forecast. The
+// reasons are `order`ed as the line meets them: by the device attempt that
+// meets them, and within one attempt as the device step tests them, so
+// `order[0]` is the forecast's stop. Limits past `horizon` ticks are none.
+struct Limits {
+    std::array<long, STOP_REASON_COUNT> attempt{};  // from 1: the next device step is attempt 1
+    std::array<std::optional<double>, STOP_REASON_COUNT> tick;
+    std::array<StopReason, STOP_REASON_COUNT> order{};
+    bool approximate = false;  // some tick extrapolated from the speed
+};
+Limits stop_limits(const PackagingLine& line, double horizon = INFINITY);
 
 // Runs a copy of the line forward with the same rules. The work is bounded at
 // any speed: one device step per device on the line plus one, and at most

@@ -61,9 +61,13 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
         case LineEvent::RESET:
             // A stop still standing ends with its run.
             end_standing(clock_());
-            finished_.push_front(std::move(run_));
-            if (finished_.size() > FINISHED_KEPT)
-                finished_.pop_back();
+            // A run that never ran a tick has nothing to compare; the next
+            // one takes its number.
+            if (run_.ticks > 0) {
+                finished_.push_front(std::move(run_));
+                if (finished_.size() > FINISHED_KEPT)
+                    finished_.pop_back();
+            }
             begin(line);
             break;
         default: {  // an operator's supply action

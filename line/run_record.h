@@ -108,7 +108,7 @@ public:
 
     const Run& current() const { return run_; }
     // The runs that Reset or a mode change ended, the latest first; at most
-    // FINISHED_KEPT of them.
+    // FINISHED_KEPT of them, each of at least one tick.
     const std::deque<Run>& finished() const { return finished_; }
 
 private:

@@ -443,3 +443,196 @@ INSTANTIATE_TEST_SUITE_P(Actions, WarningFollowsActions, ::testing::ValuesIn(act
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The line with every limit but `reason`'s lifted: supplies that never run
+// out (further trays full ones) and buffers that never fill.
+PackagingLine limited_only_by(const PackagingLine& line, StopReason reason)
+{
+    constexpr int PLENTY = 1'000'000'000;
+    PackagingLine solo = line;
+    if (reason != StopReason::NO_INFEED_TRAYS)
+        solo.infeed_trays.insert(solo.infeed_trays.end(), 10'000, TRAY_SIZE);
+    if (reason != StopReason::OUTFEED_FULL)
+        solo.outfeed_trays = -PLENTY;
+    if (reason != StopReason::NO_CARTONS)
+        solo.cartons = PLENTY;
+    if (reason != StopReason::NO_IFUS)
+        solo.ifus = PLENTY;
+    if (reason != StopReason::NO_CASES)
+        solo.cases = PLENTY;
+    if (reason != StopReason::PALLET_FULL)
+        solo.pallet_cases = -PLENTY;
+    return solo;
+}
+
+// The tick, counted as the forecast counts, in which that line stops.
+long solo_stop_tick(const PackagingLine& line, StopReason reason)
+{
+    PackagingLine solo = limited_only_by(line, reason);
+    FakeTimer timer(solo);
+    long tick = 0;
+    if (solo.running)
+        solo.tick();  // the pending tick of the line it copies
+    else
+        solo.start();
+    while (solo.running) {
+        ++tick;
+        timer.fire();
+    }
+    EXPECT_EQ(solo.status, Status(reason));
+    return tick;
+}
+
+class StopLimits : public ::testing::TestWithParam<Case> {};
+
+TEST_P(StopLimits, EachIsWhereTheLineLimitedByItAloneStops)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    GetParam().setup(line, timer);
+    const Limits limits = stop_limits(line);
+    ASSERT_FALSE(limits.approximate);
+    for (const StopReasonRow& r : STOP_REASONS) {
+        SCOPED_TRACE(r.text);
+        const std::optional<double> tick = limits.tick[static_cast<std::size_t>(r.reason)];
+        ASSERT_TRUE(tick.has_value());
+        EXPECT_EQ(*tick, static_cast<double>(solo_stop_tick(line, r.reason)));
+    }
+}
+
+// The first of them is the forecast's stop, at the forecast's tick, ties
+// going as the device step tests them.
+TEST_P(StopLimits, TheFirstIsTheForecastsStop)
+{
+    PackagingLine line;
+    FakeTimer timer(line);
+    GetParam().setup(line, timer);
+    const Limits limits = stop_limits(line);
+    const Forecast f = forecast(line);
+    EXPECT_EQ(limits.order[0], f.stop_reason);
+    EXPECT_EQ(limits.tick[static_cast<std::size_t>(limits.order[0])], f.stop_tick);
+    for (std::size_t i = 1; i < STOP_REASON_COUNT; ++i)
+        EXPECT_LE(limits.attempt[static_cast<std::size_t>(limits.order[i - 1])],
+                  limits.attempt[static_cast<std::size_t>(limits.order[i])]);
+}
+
+// Lines as the operator meets them, in both modes: stopped at the default
+// coincidence, after the refill that follows it, waiting for cases, blocked
+// for each reason.
+const Case limit_cases[] = {
+    {"StoppedAtTheDefaultCoincidence",
+     [](PackagingLine& l, FakeTimer& t) {
+         l.start();
+         t.run(2000);
+     }},
+    {"RefilledAfterTheDefaultCoincidence",
+     [](PackagingLine& l, FakeTimer& t) {
+         l.start();
+         t.run(2000);
+         l.add_infeed_trays();
+     }},
+    {"OnePackStoppedForCartonsThenRefilled",
+     [](PackagingLine& l, FakeTimer& t) {
+         l.mode = PackMode::ONE_PACK;
+         l.reset();
+         l.speed_up();
+         l.start();
+         t.run(2000);
+         l.add_cartons();
+     }},
+    {"WaitingCaseBeyondItsRatio",
+     [](PackagingLine& l, FakeTimer& t) {
+         l.cases = 0;
+         l.current_case_cartons = 17;
+         l.start();
+         t.run(100);
+         l.start();
+         t.run(100);
+     }},
+    {"OnePackWaitingCase",
+     [](PackagingLine& l, FakeTimer& t) {
+         l.mode = PackMode::ONE_PACK;
+         l.cases = 0;
+         l.current_case_cartons = 39;
+         l.start();
+         t.run(100);
+         l.start();
+         t.run(100);
+     }},
+    {"FullPalletAtOnePack",
+     [](PackagingLine& l, FakeTimer&) {
+         l.mode = PackMode::ONE_PACK;
+         l.pallet_cases = PALLET_CAPACITY;
+     }},
+    {"EmptyEverythingFourPack",
+     [](PackagingLine& l, FakeTimer&) {
+         l.cartons = 0;
+         l.ifus = 0;
+         l.cases = 0;
+         l.outfeed_trays = MAX_OUTFEED_TRAYS;
+         l.infeed_trays = {1};
+     }},
+    {"NearlyFullPalletMidCase",
+     [](PackagingLine& l, FakeTimer&) {
+         l.pallet_cases = 59;
+         l.current_case_cartons = 17;
+         l.current_carton_devices = 3;
+         l.cases = 1;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(ForecastLines, StopLimits, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(OperatorLines, StopLimits, ::testing::ValuesIn(limit_cases),
+                         [](const auto& info) { return info.param.name; });
+
+class BlockedLimits : public ::testing::TestWithParam<testing::BlockedLine> {};
+
+// A line blocked for a reason meets it at once, in either mode.
+TEST_P(BlockedLimits, TheBlockingReasonIsFirstAtTickZero)
+{
+    for (PackMode mode : PACK_MODES) {
+        PackagingLine line;
+        line.mode = mode;
+        GetParam().block(line);
+        const Limits limits = stop_limits(line);
+        EXPECT_EQ(limits.order[0], GetParam().reason) << mode;
+        EXPECT_EQ(limits.tick[static_cast<std::size_t>(GetParam().reason)], 0.0) << mode;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, BlockedLimits, ::testing::ValuesIn(testing::BLOCKED_LINES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StopLimits, DefaultsMeetTheInfeedAtOneThousandThreeHundredFiftyAndTheOutfeedTwentySixLater)
+{
+    const Limits limits = stop_limits(PackagingLine{});
+    EXPECT_EQ(limits.tick[static_cast<std::size_t>(StopReason::NO_INFEED_TRAYS)], 1350.0);
+    EXPECT_EQ(limits.tick[static_cast<std::size_t>(StopReason::OUTFEED_FULL)], 1376.0);
+    EXPECT_EQ(limits.order[0], StopReason::NO_INFEED_TRAYS);
+    EXPECT_EQ(limits.order[1], StopReason::OUTFEED_FULL);
+}
+
+// Past the horizon a limit is none; a very slow line is placed by the speed.
+TEST(StopLimits, HorizonAndExtrapolation)
+{
+    PackagingLine line;
+    const Limits near = stop_limits(line, WARNING_SECONDS);
+    for (const std::optional<double>& tick : near.tick)
+        EXPECT_FALSE(tick.has_value());
+    line.infeed_trays = {2};
+    EXPECT_EQ(stop_limits(line, WARNING_SECONDS).tick[0], 2.0);
+
+    PackagingLine slow;
+    slow.speed_factor = 0.01;  // 0.6 devices a minute
+    const Limits far = stop_limits(slow);
+    EXPECT_TRUE(far.approximate);
+    const double pallet = *far.tick[static_cast<std::size_t>(StopReason::PALLET_FULL)];
+    EXPECT_NEAR(pallet, 4320 * 100 - 1, 2);
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -364,7 +364,8 @@ TEST(RunRecord, TenMillionTicksStayWithinTheBound)
     EXPECT_EQ(run.samples.back().last_at, 9'999'999);
 }
 
-TEST(RunRecord, ResetAndModeChangeEndTheRunAndKeepIt)
+// A run is kept only if it ran a tick; the runs kept are numbered without gaps.
+TEST(RunRecord, ResetAndModeChangeEndTheRunAndKeepItIfItRan)
 {
     Recorded r;
     r.line.start();
@@ -373,17 +374,31 @@ TEST(RunRecord, ResetAndModeChangeEndTheRunAndKeepIt)
     ASSERT_EQ(r.record.finished().size(), 1u);
     EXPECT_EQ(r.record.finished().front().ticks, 11);
     EXPECT_EQ(r.record.current().ticks, 0);
+    EXPECT_EQ(r.record.current().number, 2);
 
+    // Refilled but never started, then another mode: not kept.
+    r.line.add_cartons();
     r.line.mode = PackMode::ONE_PACK;
     r.line.change_mode();
-    ASSERT_EQ(r.record.finished().size(), 2u);
-    EXPECT_EQ(r.record.finished().front().ticks, 0);
-    EXPECT_EQ(r.record.finished().back().ticks, 11);
+    ASSERT_EQ(r.record.finished().size(), 1u);
     EXPECT_EQ(r.record.current().mode, PackMode::ONE_PACK);
+    EXPECT_EQ(r.record.current().number, 2);
 
-    for (int i = 0; i < 10; ++i)
+    r.line.start();
+    r.line.pause();
+    r.line.reset();
+    ASSERT_EQ(r.record.finished().size(), 2u);
+    EXPECT_EQ(r.record.finished().front().number, 2);
+    EXPECT_EQ(r.record.finished().front().mode, PackMode::ONE_PACK);
+    EXPECT_EQ(r.record.finished().back().number, 1);
+
+    for (int i = 0; i < 10; ++i) {
+        r.line.start();
         r.line.reset();
+    }
     EXPECT_EQ(r.record.finished().size(), RunRecord::FINISHED_KEPT);
+    EXPECT_EQ(r.record.finished().front().number, 12);
+    EXPECT_EQ(r.record.current().number, 13);
 }
 
 // Numbered in order; a stop still standing at Reset ends with the run.
