@@ -97,13 +97,14 @@ Forecast forecast(const PackagingLine& line)
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         result.holds_now[i] = held >> i & 1u;
 
-    result.approximate = place_attempts(line, events.data(), event_count, INFINITY, [&](std::size_t event, double tick) {
-        const std::size_t what = events[event].second;
-        if (what == STOP_REASON_COUNT)
-            result.stop_tick = tick;
-        else
-            result.limit_tick[what] = tick;
-    });
+    result.approximate =
+        place_attempts(line, events.data(), event_count, INFINITY, [&](std::size_t event, double tick) {
+            const std::size_t what = events[event].second;
+            if (what == STOP_REASON_COUNT)
+                result.stop_tick = tick;
+            else
+                result.limit_tick[what] = tick;
+        });
     return result;
 }
 
@@ -126,8 +127,9 @@ Limits stop_limits(const PackagingLine& line, double horizon)
     const long trays_out = std::max(0, MAX_OUTFEED_TRAYS - line.outfeed_trays) + 1;
     long devices = 0;
     for (long t = 0; t < trays_out; ++t)
-        devices += t < static_cast<long>(line.infeed_trays.size()) ? line.infeed_trays[static_cast<std::size_t>(t)]
-                                                                   : TRAY_SIZE;
+        devices += t < static_cast<long>(line.infeed_trays.size())
+                       ? line.infeed_trays[static_cast<std::size_t>(t)]
+                       : TRAY_SIZE;
     a[std::size_t(StopReason::OUTFEED_FULL)] = devices;
     a[std::size_t(StopReason::NO_CARTONS)] = completing(std::max(0, line.cartons) + 1L);
     a[std::size_t(StopReason::NO_IFUS)] = completing(std::max(0, line.ifus) + 1L);
@@ -152,11 +154,11 @@ Limits stop_limits(const PackagingLine& line, double horizon)
     std::array<std::pair<long, std::size_t>, STOP_REASON_COUNT> events;
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         events[i] = {a[static_cast<std::size_t>(result.order[i])], static_cast<std::size_t>(result.order[i])};
-    result.approximate = place_attempts(line, events.data(), events.size(), horizon,
-                                        [&](std::size_t event, double tick) {
-                                            if (tick <= horizon)
-                                                result.tick[events[event].second] = tick;
-                                        });
+    result.approximate =
+        place_attempts(line, events.data(), events.size(), horizon, [&](std::size_t event, double tick) {
+            if (tick <= horizon)
+                result.tick[events[event].second] = tick;
+        });
     return result;
 }
 

@@ -69,13 +69,22 @@ QString infeed_text(const Counts& c)
         .arg(tray);
 }
 
-// The warning beside a box's button: "Stops the line in 1 min 40 s".
-QString warning_text(double seconds)
+// The countdown beside a box's button: "Stops the line in 1 min 40 s" for
+// the stop that comes first, "Then in 2 min 0 s" for those that follow.
+QString warning_text(double seconds, bool first)
 {
     if (seconds < 0.5)
-        return QStringLiteral("Stops the line at the next tick");
-    return QStringLiteral("Stops the line in ") + QString::fromStdString(format_duration(seconds));
+        return first ? QStringLiteral("Stops the line at the next tick")
+                     : QStringLiteral("Then at the next tick");
+    return (first ? QStringLiteral("Stops the line in ") : QStringLiteral("Then in ")) +
+           QString::fromStdString(format_duration(seconds));
 }
+
+// At a stop: the box that stopped the line, and each other whose supply is
+// empty or buffer full, so that it stops the line too.
+const QString FIRST_OUT_TEXT = QStringLiteral("First out: stopped the line");
+const QString ALSO_FULL_TEXT = QStringLiteral("Also full: stops the line too");
+const QString ALSO_EMPTY_TEXT = QStringLiteral("Also empty: stops the line too");
 
 // Every other readout: "663 / 1000 cartons".
 QString count_text(int count, int maximum, const char* unit)
@@ -83,13 +92,12 @@ QString count_text(int count, int maximum, const char* unit)
     return QStringLiteral("%1 / %2 %3").arg(count).arg(maximum).arg(QLatin1String(unit));
 }
 
-// `context` dies with the line.
-QPushButton* add_button(QBoxLayout* layout, const QString& text, PackagingLine& line, QObject* context,
-                        void (PackagingLine::*operation)(), Qt::Alignment alignment = {})
+// A button that runs one operation of the line; `context` dies with the line.
+QPushButton* make_button(const QString& text, PackagingLine& line, QObject* context,
+                         void (PackagingLine::*operation)())
 {
     auto* button = new QPushButton(text);
     QObject::connect(button, &QPushButton::clicked, context, [&line, operation] { (line.*operation)(); });
-    layout->addWidget(button, 0, alignment);
     return button;
 }
 
@@ -200,11 +208,16 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
         if (watched != &root)
             return;
         switch (type) {
+            case QEvent::Resize:
+                follow_width();
+                break;
             case QEvent::PaletteChange:
             case QEvent::ApplicationPaletteChange:
-                marked_.reset();  // the mark takes its colour from the palette
-                show_stop_mark();
-                colour_warnings();
+                // The marks and notes take their colours from the palette.
+                marks_.fill(std::nullopt);
+                for (Box& box : boxes_)
+                    box.note = std::nullopt;
+                update_display();
                 break;
             default:
                 break;
@@ -281,13 +294,15 @@ void TolvaneSimulator::open_record()
             },
             help_menu_, &root);
     }
+    // F9 brings back a minimised window too.
+    record_window_->setWindowState(record_window_->windowState() & ~Qt::WindowMinimized);
     record_window_->show();
     record_window_->raise();
     record_window_->activateWindow();
 }
 
-// The rows and boxes scroll, should the window be made smaller than they
-// are; the status line stays in view below them.
+// The boxes scroll, should the window be made smaller than they are; the
+// control and mode rows stay in view above them, the status line below.
 void TolvaneSimulator::build_ui()
 {
     auto* central = new QWidget;
@@ -295,6 +310,16 @@ void TolvaneSimulator::build_ui()
     outer->setContentsMargins(0, 0, 0, 10);
     outer->setSpacing(0);
     root.setCentralWidget(central);
+
+    // The control and mode rows stay in view above the boxes.
+    auto* top = new QVBoxLayout;
+    top->setContentsMargins(10, 5, 10, 0);
+    top->setSpacing(10);
+    build_control_row(top);
+    build_mode_row(top);
+    outer->addLayout(top);
+    outer->addSpacing(10);
+
     scroll_ = new FittingScrollArea;
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
@@ -306,27 +331,38 @@ void TolvaneSimulator::build_ui()
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
     // Outer margins and the 10 px between rows.
-    rows->setContentsMargins(10, 5, 10, 0);
+    rows->setContentsMargins(10, 0, 10, 0);
     rows->setSpacing(10);
-    build_control_row(rows);
-    build_mode_row(rows);
     build_boxes(rows);
     scroll_->setWidget(content);
     build_status_line(outer);
     // Extra height goes below the status line; extra width stretches every row.
     outer->addStretch();
     add_keys();
-    colour_warnings();
+    // Left and Right move along a row of buttons and stop at its ends.
+    auto* arrows = new RowArrows(&root);
+    for (QPushButton* button : central->findChildren<QPushButton*>())
+        button->installEventFilter(arrows);
 
     // The natural size, once the window's contents are shown and measured
-    // (the scrolling part's size goes by its contents); where that is taller
-    // than the room, it scrolls up and down only.
+    // (the scrolling part's size goes by its contents). Where one column of
+    // boxes is taller than the room, they flow into two; where even two are,
+    // it scrolls up and down only.
     new ScreenFit(
         root,
         [this](QSize room) {
-            scroll_->updateGeometry();
-            root.centralWidget()->updateGeometry();
-            QSize size = root.sizeHint();
+            auto natural = [this](int first_column) {
+                set_columns(first_column);
+                scroll_->updateGeometry();
+                root.centralWidget()->updateGeometry();
+                return root.sizeHint();
+            };
+            QSize size = natural(static_cast<int>(boxes_.size()));
+            // The supplies and buffers first, at most; as even as need be.
+            for (int first = STOP_REASON_COUNT - 1; first >= 4 && size.height() > room.height(); --first)
+                size = natural(first);
+            fitted_first_column_ = first_column_;
+            two_columns_width_ = scroll_->widget()->minimumSizeHint().width();
             if (size.height() > room.height())
                 size.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
             return size;
@@ -351,35 +387,40 @@ QHBoxLayout* add_row(QVBoxLayout* rows)
 
 void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
 {
-    QHBoxLayout* controls = add_row(rows);
+    // Wraps onto a second line where the window is narrower than the row.
+    auto* frame = new QFrame;
+    auto* controls = new FlowRow;
+    controls->setContentsMargins(0, 0, 0, 0);
+    frame->setLayout(controls);
+    rows->addWidget(frame);
     QObject* context = window_events_.get();
-    add_shortcuts(add_button(controls, "Start", line, context, &PackagingLine::start), &root,
-                  "Start the line", {QKeySequence(Qt::Key_F5)});
-    controls->addSpacing(5);
-    add_shortcuts(add_button(controls, "Pause", line, context, &PackagingLine::pause), &root,
-                  "Pause the line", {QKeySequence(Qt::Key_F6)});
-    controls->addSpacing(5);
-    add_button(controls, "Reset", line, context, &PackagingLine::reset);
-    controls->addSpacing(20);
-    QPushButton* faster = add_button(controls, "Speed +10%", line, context, &PackagingLine::speed_up);
+    QPushButton* start = make_button("Start", line, context, &PackagingLine::start);
+    add_shortcuts(start, &root, "Start the line", {QKeySequence(Qt::Key_F5)});
+    controls->add(start, 0);
+    QPushButton* pause = make_button("Pause", line, context, &PackagingLine::pause);
+    add_shortcuts(pause, &root, "Pause the line", {QKeySequence(Qt::Key_F6)});
+    controls->add(pause, 5);
+    controls->add(make_button("Reset", line, context, &PackagingLine::reset), 5);
+    QPushButton* faster = make_button("Speed +10%", line, context, &PackagingLine::speed_up);
     add_shortcuts(faster, &root, "Raise the speed by 10%",
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    controls->addSpacing(20);
-    QPushButton* slower = add_button(controls, "Speed -10%", line, context, &PackagingLine::speed_down);
+    controls->add(faster, 20);
+    QPushButton* slower = make_button("Speed -10%", line, context, &PackagingLine::speed_down);
     add_shortcuts(slower, &root, "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    controls->add(slower, 20);
     // A screen reader hears the new speed (after the refresh that shows it).
     for (QPushButton* speed : {faster, slower})
         QObject::connect(speed, &QPushButton::clicked, context,
                          [this] { announce(speed_label->text(), notice_); });
-    controls->addSpacing(20);
-    // Wide enough for any speed up to a million devices a minute; beyond
-    // that the middle of the number is elided.
+    // Room for a speed and a share of five digits each, so that the row
+    // keeps its size as the speed changes; up to a million devices a minute
+    // it grows, beyond that the middle of the number is elided.
+    const QFontMetrics metrics(root.font());
     speed_label = new ElidingLabel(
-        QFontMetrics(root.font())
-            .horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
+        metrics.horizontalAdvance(QStringLiteral("Line Speed: 00000 devices/min (00000%)")),
+        metrics.horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
     speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
-    controls->addWidget(speed_label);
-    controls->addStretch();
+    controls->add(speed_label, 20);
     add_help(controls);
 }
 
@@ -471,11 +512,56 @@ const std::array<BoxDescription, 8>& box_descriptions()
 
 }  // namespace
 
-// The eight group boxes, each a bar, a readout and perhaps a button.
+// The eight group boxes, each a bar, a readout and perhaps a button, in one
+// column or, where the screen is too low for that, two.
 void TolvaneSimulator::build_boxes(QVBoxLayout* rows)
 {
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(20);  // the 10 px beside each box add up
+    rows->addLayout(columns);
+    for (QVBoxLayout*& column : columns_) {
+        column = new QVBoxLayout;
+        column->setSpacing(10);
+        columns->addLayout(column);
+    }
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        rows->addWidget(build_box(i));
+        columns_[0]->addWidget(build_box(i));
+    first_column_ = fitted_first_column_ = static_cast<int>(boxes_.size());
+}
+
+// Two columns where the screen is too low for one, as long as the window is
+// wide enough for them (with room for a scroll bar); narrower, one column
+// scrolls rather than cutting off the second.
+void TolvaneSimulator::follow_width()
+{
+    const int width = root.width() - scroll_->verticalScrollBar()->sizeHint().width();
+    set_columns(width < two_columns_width_ ? static_cast<int>(boxes_.size()) : fitted_first_column_);
+}
+
+// The first `first_column` boxes in the first column, the rest in the
+// second, in the table's order; each column from the top.
+void TolvaneSimulator::set_columns(int first_column)
+{
+    if (first_column == first_column_)
+        return;
+    first_column_ = first_column;
+    for (QVBoxLayout* column : columns_)
+        while (QLayoutItem* item = column->takeAt(0))
+            delete item;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        columns_[static_cast<int>(i) < first_column ? 0 : 1]->addWidget(boxes_[i].frame);
+    // Two columns share the width; a shorter one stands at the top.
+    const bool two = first_column < static_cast<int>(boxes_.size());
+    auto* columns = static_cast<QBoxLayout*>(columns_[0]->parent());
+    for (int i = 0; i < 2; ++i) {
+        columns->setStretch(i, two ? 1 : 0);
+        if (two)
+            columns_[static_cast<std::size_t>(i)]->addStretch();
+    }
+    // A layout keeps its size hint until it is invalidated itself: the
+    // columns' change does not reach the layouts that hold them.
+    columns->invalidate();
+    scroll_->widget()->layout()->invalidate();
 }
 
 QGroupBox* TolvaneSimulator::build_box(std::size_t i)
@@ -488,8 +574,10 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     if (d.level) {
         level_frames_[*d.level] = frame;
         for (const StopReasonRow& reason : STOP_REASONS)
-            if (reason.series == *d.level)
+            if (reason.series == *d.level) {
                 box.reason = reason.reason;
+                box_of_[static_cast<std::size_t>(reason.reason)] = &box;
+            }
     }
     if (box.reason) {
         // The box of a stop reason's supply or buffer says when it runs
@@ -520,6 +608,7 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     label->setAccessibleDescription(QString::fromLatin1(d.caption));
     inner->addWidget(label, 0, Qt::AlignLeft);
 
+    box.frame = frame;
     box.bar = bar;
     box.label = label;
     box.count = d.count;
@@ -533,8 +622,14 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         row->setSpacing(5);
         inner->addLayout(row);
         if (box.reason) {
-            box.warning = new Readout({warning_text(WARNING_SECONDS - 1), warning_text(0)});
+            const bool fills = tolvane::row(*box.reason).level == Level::FILLS;
+            box.warning = new Readout({warning_text(WARNING_SECONDS - 1, true), warning_text(0, true),
+                                       warning_text(WARNING_SECONDS - 1, false), FIRST_OUT_TEXT,
+                                       fills ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT});
             box.warning->setObjectName(QStringLiteral("warning"));
+            QFont bold = box.warning->font();
+            bold.setBold(true);
+            box.warning->setFont(bold);
             // Shown only while it warns, in room the row keeps for it.
             QSizePolicy keep = box.warning->sizePolicy();
             keep.setRetainSizeWhenHidden(true);
@@ -543,7 +638,8 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
             row->addWidget(box.warning, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         row->addStretch();
-        box.button = add_button(row, d.button, line, window_events_.get(), d.operation);
+        box.button = make_button(d.button, line, window_events_.get(), d.operation);
+        row->addWidget(box.button);
         if (d.frame == &TolvaneSimulator::pallet_frame)
             pallet_button = box.button;
     }
@@ -562,8 +658,23 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     describe_on_demand(status_label, [this] { return forecast_texts().stop; });
     status_label->installEventFilter(window_events_.get());
     status_label->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    // As wide as its longest text, so that what stands beside it stays put.
+    int longest = 0;
+    for (Status status : {Status::READY, Status::RUNNING, Status::PAUSED})
+        longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(qstr(status.text())));
+    for (const StopReasonRow& reason : STOP_REASONS)
+        longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(qstr(reason.text)));
+    status_label->setMinimumWidth(status_label->fontMetrics().horizontalAdvance(QStringLiteral("Status: ")) +
+                                  longest);
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_row->addWidget(status_label);
+    // Beside it, the coming stops in order; it takes what width is left.
+    coming_label_ = new ElidingLabel(0, 0);
+    coming_label_->setObjectName(QStringLiteral("coming_stops"));
+    coming_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    coming_label_->setAccessibleDescription(QStringLiteral("Coming stops"));
+    status_row->addSpacing(20);
+    status_row->addWidget(coming_label_, 1);
     outer->addLayout(status_row);
 
     // Said by screen readers as they are shown: a stop, a warning, and the
@@ -581,7 +692,7 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
 
 // The Help button at the right end of the control row, and the same menu
 // as the window's context menu: the run record (F9), the keys, About.
-void TolvaneSimulator::add_help(QHBoxLayout* controls)
+void TolvaneSimulator::add_help(FlowRow* controls)
 {
     help_menu_ = new QMenu(QStringLiteral("Help"), &root);
     QObject* context = window_events_.get();
@@ -597,9 +708,8 @@ void TolvaneSimulator::add_help(QHBoxLayout* controls)
 
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setMenu(help_menu_);
-    controls->addSpacing(20);
     help->setToolTip(QStringLiteral("The run record, the keyboard shortcuts and About"));
-    controls->addWidget(help);
+    controls->add(help, 20, true);
 }
 
 void TolvaneSimulator::show_shortcuts()
@@ -674,61 +784,124 @@ void TolvaneSimulator::update_display()
     status_label->setText(status);
     set_name(status_label, status);
 
-    show_stop_mark();
+    show_marks();
     announce_stop();
     show_warnings();
 }
 
-// While the line runs, the box whose stop comes first warns of it once that
-// stop is two minutes of line time away or less, counting down. A screen
-// reader hears it as it begins, and again only after a minute without it.
+// Every box whose supply or buffer would stop the line within two minutes
+// of line time counts down: the one that stops it first "Stops the line in
+// ...", the others "Then in ...". While the line stands they count from a
+// Start now. At a stop the marks take their place. The line beside the
+// status names them all in order. A screen reader hears each as it begins
+// on a running line (not again until it has been clear a minute), and the
+// window asks for attention then.
 void TolvaneSimulator::show_warnings()
 {
     constexpr double SAID_AGAIN_AFTER_S = 60;
-    const std::optional<Warning> coming = warning(line);
+    const Limits limits = stop_limits(line, WARNING_SECONDS);
     const double now = clock_();
-    for (Box& box : boxes_) {
-        if (!box.warning)
-            continue;
-        const bool on = coming && coming->reason == box.reason;
-        const QString text = on ? warning_text(coming->seconds) : QString();
-        box.warning->setText(text);
-        box.warning->setVisible(on);
-        if (!on)
-            continue;
-        if (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)
-            announce(box.caption + QStringLiteral(": ") + text.at(0).toLower() + text.mid(1),
-                     warning_notice_);
-        box.warned_at = now;
+    const bool running = line.running;
+    QStringList coming;
+    QStringList onsets;
+    QWidget* first_onset = nullptr;
+    for (const StopReason reason : limits.order) {
+        const auto i = static_cast<std::size_t>(reason);
+        const std::optional<double> tick = limits.tick[i];
+        Box& box = *box_of_[i];
+        const bool first = coming.isEmpty();
+        Note note = Note::NONE;
+        QString text;
+        if (marks_[i] == Mark::FIRST_OUT) {
+            note = Note::MARK;
+            text = FIRST_OUT_TEXT;
+        } else if (marks_[i] == Mark::ALSO) {
+            note = Note::MARK;
+            text = row(reason).level == Level::FILLS ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT;
+        } else if (tick) {
+            note = first ? Note::FIRST : Note::THEN;
+            text = warning_text(*tick, first);
+        }
+        if (tick)
+            coming.append(box.caption + QLatin1Char(' ') +
+                          (*tick >= 0.5
+                               ? QStringLiteral("in ") + QString::fromStdString(format_duration(*tick))
+                           : running ? QStringLiteral("at the next tick")
+                                     : QStringLiteral("at once")));
+        show_note(box, note, text);
+
+        const bool counting = running && (note == Note::FIRST || note == Note::THEN);
+        if (counting && !box.counting && (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)) {
+            onsets.append(box.caption + QStringLiteral(": ") +
+                          (note == Note::FIRST ? text.at(0).toLower() + text.mid(1)
+                                               : QStringLiteral("stops the line too, ") + text.mid(5)));
+            if (!first_onset)
+                first_onset = box.frame;
+        }
+        box.counting = counting;
+        if (counting)
+            box.warned_at = now;
     }
+    coming_label_->set_full_text(
+        coming.isEmpty() ? QString()
+                         : (running ? QStringLiteral("Next: ") : QStringLiteral("If started now: ")) +
+                               coming.join(QStringLiteral(", ")));
+    if (!onsets.isEmpty()) {
+        announce(onsets.join(QStringLiteral("; ")), warning_notice_);
+        bring_into_view(first_onset);
+        ask_for_attention();
+    }
+}
+
+// A box's note beside its button: a countdown in amber, or a mark in its
+// box's colour; the first of the countdowns, and the marks, in bold.
+void TolvaneSimulator::show_note(Box& box, Note note, const QString& text)
+{
+    box.warning->setText(text);
+    box.warning->setVisible(note != Note::NONE);
+    if (note == box.note)
+        return;
+    box.note = note;
+    const bool counts = note == Note::FIRST || note == Note::THEN;
+    box.warning->setPalette(counts ? text_on_window(root.palette(), caution_colour) : QPalette());
+    QFont font = box.warning->font();
+    font.setBold(note != Note::THEN);
+    box.warning->setFont(font);
+}
+
+// Where the boxes scroll (a screen too low even for two columns), a box
+// that has something new to say is scrolled into view.
+void TolvaneSimulator::bring_into_view(QWidget* frame)
+{
+    if (frame && scroll_->verticalScrollBar()->isVisible())
+        scroll_->ensureWidgetVisible(frame, 0, 0);
 }
 
 QGroupBox* TolvaneSimulator::frame_of(StopReason reason) const { return level_frames_[row(reason).series]; }
 
-// The warnings write in an amber that reads on the window's colour in each
-// palette state.
-void TolvaneSimulator::colour_warnings()
-{
-    const QPalette palette = text_on_window(root.palette(), caution_colour);
-    for (const Box& box : boxes_)
-        if (box.warning)
-            box.warning->setPalette(palette);
-}
-
 QGroupBox* TolvaneSimulator::marked_frame() const { return marked_ ? frame_of(*marked_) : nullptr; }
 
-// The box whose supply or buffer stopped the line shows it in a warning
-// colour, for as long as the cause remains.
-void TolvaneSimulator::show_stop_mark()
+// At a stop, the box whose supply or buffer stopped the line shows it in a
+// warning colour, for as long as the cause remains; every other box whose
+// supply is empty or buffer full, so that it would stop the line as well,
+// in a second colour. Each reads on the window's colour in every palette state.
+void TolvaneSimulator::show_marks()
 {
-    const std::optional<StopReason> stopping = stopping_reason(line);
-    if (stopping == marked_)
-        return;
-    if (QGroupBox* was = marked_frame())
-        was->setPalette(QPalette());  // empty: the box inherits the window's again
-    marked_ = stopping;
-    if (QGroupBox* frame = marked_frame())
-        frame->setPalette(text_on_window(root.palette(), warning_colour));
+    marked_ = stopping_reason(line);
+    const bool stopped = !line.running && line.status.stop_reason().has_value();
+    for (const StopReasonRow& r : STOP_REASONS) {
+        const auto i = static_cast<std::size_t>(r.reason);
+        const Mark mark = marked_ == r.reason               ? Mark::FIRST_OUT
+                          : stopped && line.holds(r.reason) ? Mark::ALSO
+                                                            : Mark::NONE;
+        if (mark == marks_[i])
+            continue;
+        marks_[i] = mark;
+        frame_of(r.reason)->setPalette(mark == Mark::FIRST_OUT
+                                           ? text_on_window(root.palette(), warning_colour)
+                                       : mark == Mark::ALSO ? text_on_window(root.palette(), also_colour)
+                                                            : QPalette());  // the window's again
+    }
 }
 
 // When the line, left alone, will stop and why; and when each supply runs
@@ -805,6 +978,7 @@ void TolvaneSimulator::announce_stop()
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
         announce(qstr(line.status.text()), stop_notice_);
+        bring_into_view(marked_frame());
         ask_for_attention();
     } else if (stop_notice_->isVisibleTo(status_label)) {
         stop_notice_->hide();

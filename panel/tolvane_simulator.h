@@ -15,6 +15,7 @@
 
 class ElidingLabel;
 class FittingScrollArea;
+class FlowRow;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -93,8 +94,15 @@ public:
     RunRecordWindow* record_window() const { return record_window_; }
 
 private:
+    // What a box says beside its button: nothing, a countdown to the stop
+    // that comes first or to one that follows, or its mark at a stop.
+    enum class Note { NONE, FIRST, THEN, MARK };
+    // The mark of a box at a stop: the one that stopped the line, or one
+    // that would stop it as well.
+    enum class Mark { NONE, FIRST_OUT, ALSO };
     // A group box as each refresh rewrites it.
     struct Box {
+        QGroupBox* frame = nullptr;
         QProgressBar* bar = nullptr;
         QLabel* label = nullptr;
         int tolvane::Counts::*count = nullptr;  // what its bar shows
@@ -109,7 +117,9 @@ private:
         // The warning before the stop its level brings, if it can stop the line.
         QLabel* warning = nullptr;
         std::optional<tolvane::StopReason> reason;
-        std::optional<double> warned_at;  // when (record's clock) it last showed
+        std::optional<double> warned_at;  // when (record's clock) it last counted down
+        std::optional<Note> note;         // as shown; none until first shown
+        bool counting = false;            // counting down on a running line
     };
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's.
@@ -127,13 +137,16 @@ private:
 
     ForecastTexts forecast_texts() const;
     void set_forecast_tip(QObject* watched);
-    void show_stop_mark();
+    void set_columns(int first_column);
+    void follow_width();
+    void show_marks();
     void announce_stop();
     void show_warnings();
-    void colour_warnings();
+    void show_note(Box& box, Note note, const QString& text);
+    void bring_into_view(QWidget* frame);
     void announce(const QString& text, QWidget* notice);
     void ask_for_attention();
-    void add_help(QHBoxLayout* controls);
+    void add_help(FlowRow* controls);
     void show_shortcuts();
     void show_about();
     void refresh_soon();
@@ -155,6 +168,15 @@ private:
     bool in_timer_tick_ = false;
     bool refresh_pending_ = false;
     std::array<Box, 8> boxes_{};
+    std::array<Box*, tolvane::STOP_REASON_COUNT> box_of_{};  // the box of each stop reason
+    // The boxes' two columns; the second is empty where one is tall enough.
+    std::array<QVBoxLayout*, 2> columns_{};
+    int first_column_ = 0;  // boxes in the first
+    // As the screen has them fitted, and how wide two columns must be.
+    int fitted_first_column_ = 0;
+    int two_columns_width_ = 0;
+    ElidingLabel* coming_label_ = nullptr;  // the coming stops, beside the status line
+    std::array<std::optional<Mark>, tolvane::STOP_REASON_COUNT> marks_{};  // as shown
     // The box of each level the line's supplies and buffers have.
     std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;

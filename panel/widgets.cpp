@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -18,23 +19,39 @@
 QSize ElidingLabel::sizeHint() const
 {
     QSize size = QLabel::sizeHint();
-    size.setWidth(std::min(size.width(), cap_));
+    size.setWidth(std::clamp(size.width(), std::min(usual_, cap_), cap_));
     return size;
 }
 
-QSize ElidingLabel::minimumSizeHint() const
-{
-    QSize size = QLabel::minimumSizeHint();
-    size.setWidth(std::min(size.width(), cap_));
-    return size;
-}
+// Never less than its text, up to the cap: a row wraps before a figure is cut.
+QSize ElidingLabel::minimumSizeHint() const { return sizeHint(); }
 
 void ElidingLabel::set_full_text(const QString& text)
 {
     if (text == this->text())
         return;
     setText(text);
-    setToolTip(fontMetrics().horizontalAdvance(text) > cap_ ? text : QString());
+    setToolTip(fontMetrics().horizontalAdvance(text) > std::min(cap_, width()) ? text : QString());
+}
+
+bool RowArrows::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool right = key->key() == Qt::Key_Right;
+    if ((!right && key->key() != Qt::Key_Left) || (key->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto* button = static_cast<QWidget*>(watched);
+    QList<QWidget*> row;
+    for (QWidget* w : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w == button || (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)))
+            row.append(w);
+    const bool forward = right != (button->layoutDirection() == Qt::RightToLeft);
+    const qsizetype next = row.indexOf(button) + (forward ? 1 : -1);
+    if (next >= 0 && next < row.size())
+        row[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ElidingLabel::paintEvent(QPaintEvent*)
@@ -80,23 +97,119 @@ QSize FittingScrollArea::sizeHint() const
     return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
 }
 
-bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event)
+FlowRow::~FlowRow()
 {
-    // Once the new layout has settled, widen the window if it no longer
-    // shows the whole width of the contents.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest && isVisible())
-        QMetaObject::invokeMethod(
-            this, [this] { widen_window(); }, Qt::QueuedConnection);
-    return QScrollArea::eventFilter(watched, event);
+    for (const Entry& entry : items_)
+        delete entry.item;
 }
 
-void FittingScrollArea::widen_window()
+void FlowRow::add(QWidget* widget, int gap_before, bool at_right)
 {
-    QWidget* top = window();
-    const int needed = top->width() - viewport()->width() + widget()->minimumSizeHint().width();
-    const int room = room_on_screen(*top).width();
-    if (top->width() < needed && top->width() < room)
-        top->resize(std::min(needed, room), top->height());
+    addChildWidget(widget);
+    items_.push_back({new QWidgetItem(widget), gap_before, at_right});
+    invalidate();
+}
+
+void FlowRow::addItem(QLayoutItem* item) { items_.push_back({item, 0, false}); }
+
+QLayoutItem* FlowRow::itemAt(int index) const
+{
+    return index >= 0 && index < count() ? items_[static_cast<std::size_t>(index)].item : nullptr;
+}
+
+QLayoutItem* FlowRow::takeAt(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    QLayoutItem* item = items_[static_cast<std::size_t>(index)].item;
+    items_.erase(items_.begin() + index);
+    return item;
+}
+
+int FlowRow::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+
+QSize FlowRow::sizeHint() const
+{
+    // All on one line.
+    int width = 0;
+    int height = 0;
+    for (const Entry& entry : items_) {
+        if (entry.item->isEmpty())
+            continue;
+        const QSize hint = entry.item->sizeHint();
+        width += (width > 0 ? entry.gap : 0) + hint.width();
+        height = std::max(height, hint.height());
+    }
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+QSize FlowRow::minimumSize() const
+{
+    // One widget a line.
+    QSize size;
+    for (const Entry& entry : items_)
+        if (!entry.item->isEmpty())
+            size = size.expandedTo(entry.item->minimumSize());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void FlowRow::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int FlowRow::arrange(const QRect& rect, bool apply) const
+{
+    const QRect room = rect.marginsRemoved(contentsMargins());
+    // The lines, as runs of items, each line as tall as its tallest.
+    struct Line {
+        std::size_t first;
+        std::size_t end;
+        int height;
+    };
+    std::vector<Line> lines;
+    int x = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const Entry& entry = items_[i];
+        if (entry.item->isEmpty())
+            continue;
+        const QSize hint = entry.item->sizeHint();
+        const int gap = x > 0 ? entry.gap : 0;
+        if (lines.empty() || (x > 0 && x + gap + hint.width() > room.width())) {
+            lines.push_back({i, i + 1, hint.height()});
+            x = hint.width();
+            continue;
+        }
+        x += gap + hint.width();
+        lines.back().end = i + 1;
+        lines.back().height = std::max(lines.back().height, hint.height());
+    }
+    int y = room.y();
+    const int spacing = 5;  // between lines
+    for (const Line& line : lines) {
+        x = room.x();
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            const Entry& entry = items_[i];
+            if (entry.item->isEmpty())
+                continue;
+            const QSize hint = entry.item->sizeHint();
+            if (x > room.x())
+                x += entry.gap;
+            if (entry.at_right)
+                x = std::max(x, room.x() + room.width() - hint.width());
+            const int width = std::min(hint.width(), room.x() + room.width() - x);
+            if (apply)
+                entry.item->setGeometry(
+                    QRect(x, y + (line.height - hint.height()) / 2, width, hint.height()));
+            x += hint.width();
+        }
+        y += line.height + spacing;
+    }
+    const QMargins m = contentsMargins();
+    return (lines.empty() ? 0 : y - spacing - room.y()) + m.top() + m.bottom();
 }
 
 Readout::Readout(const QStringList& longest) : longest_(longest)
@@ -217,6 +330,8 @@ QColor readable_colour(int hue, const QColor& background)
 QColor warning_colour(const QColor& background) { return readable_colour(4, background); }
 
 QColor caution_colour(const QColor& background) { return readable_colour(32, background); }
+
+QColor also_colour(const QColor& background) { return readable_colour(275, background); }
 
 QPalette text_on_window(const QPalette& window, QColor (*colour)(const QColor& background))
 {

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -19,13 +21,14 @@ inline QString qstr(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A label whose text may grow without bound (the speed at a huge factor): it
-// asks for no more than `cap` pixels and elides the middle of what does not
-// fit. Its text, and so its accessible name, stays whole; the tooltip then
-// shows it whole too.
+// A label whose text may grow without bound (the speed at a huge factor):
+// it asks for at least `usual` pixels, so that it keeps its size while its
+// text stays that short, and for no more than `cap`, eliding the middle of
+// what does not fit. Its text, and so its accessible name, stays whole; the
+// tooltip then shows it whole too.
 class ElidingLabel : public QLabel {
 public:
-    explicit ElidingLabel(int cap) : cap_(cap) {}
+    ElidingLabel(int usual, int cap) : usual_(usual), cap_(cap) {}
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void set_full_text(const QString& text);
@@ -34,7 +37,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int usual_;
     int cap_;
+};
+
+// Left and Right move the focus along the row of buttons the button they
+// are pressed on stands in, and no further: never into another row, where
+// an arrow key might choose a mode.
+class RowArrows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // A mode radio button that reports, once each, every time it is chosen: when
@@ -55,17 +70,43 @@ private:
 
 // A scroll area that asks for the whole of its contents, so a window that
 // fits the screen opens at its natural size; it scrolls only when the window
-// is made smaller than that. When its contents grow wider (a longer
-// readout), it widens the window with them, as far as the screen allows.
+// is made smaller than that.
 class FittingScrollArea : public QScrollArea {
 public:
     QSize sizeHint() const override;
+};
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+// A row of widgets from left to right, each a given gap after the one before,
+// that wraps onto further lines where the row is narrower than its widgets
+// (Qt has no flow layout). A widget added `at_right` stands at the right end
+// of its line. On one line it lays out as a QHBoxLayout with those spacings
+// and a stretch before the widget at the right would.
+class FlowRow : public QLayout {
+public:
+    FlowRow() = default;
+    ~FlowRow() override;
+    void add(QWidget* widget, int gap_before, bool at_right = false);
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return static_cast<int>(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
 
 private:
-    void widen_window();
+    struct Entry {
+        QLayoutItem* item;
+        int gap;
+        bool at_right;
+    };
+    // Lays the items out in `rect` (or only measures), returning the height.
+    int arrange(const QRect& rect, bool apply) const;
+    std::vector<Entry> items_;
 };
 
 // A readout whose counts change while the line runs. It asks for the room of
@@ -106,6 +147,10 @@ QColor warning_colour(const QColor& background);
 // An amber that reads at 4.5:1 or more on `background`: the warning before
 // a stop.
 QColor caution_colour(const QColor& background);
+
+// A violet that reads at 4.5:1 or more on `background`: a box that, at a
+// stop, would stop the line as well.
+QColor also_colour(const QColor& background);
 
 // A palette whose text is `colour` on `window`'s window colour, in each
 // state (active, inactive, disabled), so that it reads in each.

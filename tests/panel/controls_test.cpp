@@ -166,8 +166,10 @@ TEST_P(ModeChoices, EndOneRun)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     if (QString::fromLatin1(c.selected) != "4-Pack")
         button<QRadioButton>(c.selected)->click();
-    const int run = sim.record().current().number;
     sim.line.speed_factor = 2;
+    sim.line.start();  // a run is kept once it has run a tick
+    sim.line.pause();
+    const int run = sim.record().current().number;
     c.act(button<QRadioButton>(c.button));
     EXPECT_EQ(sim.record().current().number, run + 1)
         << "runs ended: " << sim.record().current().number - run;

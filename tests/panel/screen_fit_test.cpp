@@ -44,6 +44,7 @@ bool status_line_in_view(const QMainWindow& window, const QLabel* status)
 
 struct Screen {
     const char* name;
+    int columns;   // of boxes
     bool natural;  // the natural size fits
 };
 
@@ -51,26 +52,41 @@ void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
 class ScreenFit : public ::testing::TestWithParam<Screen> {};
 
+// Every box's bar and button inside the window, in the columns the screen's
+// height asks for; where even two columns are too tall, the boxes scroll.
 TEST_P(ScreenFit, FrameFitsAndTheStatusLineIsInView)
 {
     QScreen* screen = screen_named(GetParam().name);
     OpenedOn opened(screen);
     const QMainWindow& window = opened.window;
+    settle();
     EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()))
         << "frame " << window.frameGeometry().height() << " px high on "
         << screen->availableGeometry().height();
     EXPECT_TRUE(status_line_in_view(window, opened.sim->status_label));
     auto* scroll = window.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
+    QList<int> columns;
+    for (const QGroupBox* box : scroll->widget()->findChildren<QGroupBox*>())
+        if (!columns.contains(box->x()))
+            columns.append(box->x());
+    EXPECT_EQ(columns.size(), GetParam().columns);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     if (GetParam().natural) {
         EXPECT_EQ(window.size(), window.sizeHint());
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        for (const QWidget* part : scroll->widget()->findChildren<QWidget*>()) {
+            const bool shown_part =
+                qobject_cast<const QProgressBar*>(part) || qobject_cast<const QPushButton*>(part);
+            if (shown_part) {
+                EXPECT_TRUE(window.rect().contains(QRect(part->mapTo(&window, QPoint(0, 0)), part->size())));
+            }
+        }
     } else {
         // The boxes scroll, and only up and down: the window is as wide as
         // the rows plus the scroll bar.
         EXPECT_LT(window.height(), window.sizeHint().height());
         EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
-        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         QGroupBox* pallet = opened.sim->pallet_frame;
         const QRect box(pallet->mapTo(scroll->viewport(), QPoint(0, 0)), pallet->size());
@@ -79,8 +95,8 @@ TEST_P(ScreenFit, FrameFitsAndTheStatusLineIsInView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
-                         ::testing::Values(Screen{"desktop", true}, Screen{"laptop", false},
-                                           Screen{"small", false}),
+                         ::testing::Values(Screen{"desktop", 1, true}, Screen{"laptop", 2, true},
+                                           Screen{"small", 2, true}, Screen{"netbook", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFollow, MovedToASmallerScreenTheWindowShrinksToFit)
@@ -96,21 +112,28 @@ TEST(ScreenFollow, MovedToASmallerScreenTheWindowShrinksToFit)
     EXPECT_TRUE(status_line_in_view(window, opened.sim->status_label));
 }
 
-// A readout that grows (the speed) widens the window, as it always did,
-// rather than hiding behind a sideways scroll.
-TEST(ScreenFollow, LongerReadoutsWidenTheWindow)
+// The speed readout has room for five digits of speed and of share: the
+// window keeps its width as the speed grows, and no figure is cut.
+TEST(ScreenFollow, LongerSpeedsKeepTheWindowWidthAndShowWhole)
 {
     for (const char* name : {"desktop", "laptop"}) {
         SCOPED_TRACE(name);
         OpenedOn opened(screen_named(name));
         QMainWindow& window = opened.window;
-        const int width = window.width();
-        for (int i = 0; i < 16; ++i)
-            opened.sim->line.speed_up();
+        settle();
+        const QSize size = window.size();
         auto* scroll = window.findChild<QScrollArea*>();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return window.width() > width && !scroll->horizontalScrollBar()->isVisible(); }));
-        EXPECT_GE(scroll->viewport()->width(), scroll->widget()->minimumSizeHint().width());
+        for (int presses : {16, 50}) {  // 459 %, then 53759 %
+            for (int i = 0; i < presses; ++i)
+                opened.sim->line.speed_up();
+            settle();
+            EXPECT_EQ(window.size(), size);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+            const QLabel* speed = opened.sim->speed_label;
+            EXPECT_GE(speed->width(), speed->fontMetrics().horizontalAdvance(speed->text()))
+                << speed->text().toStdString();
+            EXPECT_TRUE(window.rect().contains(QRect(speed->mapTo(&window, QPoint(0, 0)), speed->size())));
+        }
     }
 }
 

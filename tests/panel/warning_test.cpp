@@ -38,13 +38,16 @@ protected:
     {
         return sim.status_label->findChild<QWidget*>(QStringLiteral("warning_notice"));
     }
+    // The coming stops, beside the status line.
+    QLabel* coming() const { return window.findChild<QLabel*>(QStringLiteral("coming_stops")); }
 
     const QList<QGroupBox*> boxes = window.findChildren<QGroupBox*>();
 };
 
-TEST_F(Warnings, OnlyTheFirstStoppingBoxWarnsAndCountsDown)
+TEST_F(Warnings, TheFirstStoppingBoxCountsDownAndIsMarkedFirstOut)
 {
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");  // not while stopped
+    // Stopped, it counts from a Start now.
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 43 s");
     click("Start");  // the Start tick takes device 1; device 100 closes carton 25
     // Devices 101 to 103 go into carton 26, and the 104th would close it with
     // no carton left: 102 ticks of line time after the pending one.
@@ -59,20 +62,24 @@ TEST_F(Warnings, OnlyTheFirstStoppingBoxWarnsAndCountsDown)
     EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line at the next tick");
     ticks(1);
     ASSERT_FALSE(sim.line.running);
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");  // stopped: the mark says it now
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "First out: stopped the line");
     EXPECT_EQ(sim.marked_frame(), sim.carton_frame);
 }
 
-TEST_F(Warnings, GoneWhenPausedOrResetAndBackOnStart)
+TEST_F(Warnings, PausedTheyCountFromAStartNowAndResetClearsThem)
 {
     click("Start");
-    ASSERT_NE(text(warning_of(sim.carton_frame)), "");
+    ASSERT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
     click("Pause");
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
     click("Start");
-    EXPECT_NE(text(warning_of(sim.carton_frame)), "");
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 41 s");
     click("Reset");
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "");
+    for (QGroupBox* box : boxes)
+        if (QLabel* warning = warning_of(box)) {
+            EXPECT_EQ(text(warning), "") << box->title().toStdString();
+        }
+    EXPECT_EQ(text(coming()), "");
 }
 
 // A refill moves the warning to the box that now stops the line first.
