@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -305,18 +306,23 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 {
     setWindowTitle(QStringLiteral("Run Record - Tolvane Simulator"));
     setObjectName(QLatin1String(RUN_RECORD_NAME));  // a window, to screen readers
-    // This run on the left, the one to compare with on the right; their
-    // plots and tables level with each other.
-    auto* sides = new QGridLayout(this);
-    sides->setContentsMargins(10, 10, 10, 10);
-    sides->setHorizontalSpacing(12);
-    sides->setColumnStretch(0, 1);
-    sides->setColumnStretch(1, 1);
-    sides->setRowStretch(1, 1);
+    // This run on the left, the one to compare with on the right, their
+    // plots and tables level with each other; on a screen too narrow for
+    // that, one above the other. Where the screen is too small for the
+    // window, it scrolls.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    sides_ = new QGridLayout(content);
+    sides_->setContentsMargins(10, 10, 10, 10);
+    sides_->setHorizontalSpacing(12);
 
     present_ = std::make_unique<RunView>(QStringLiteral("this run"));
-    sides->addWidget(new QLabel(QStringLiteral("This run")), 0, 0);
-    sides->addWidget(present_->column, 1, 0);
+    this_run_ = new QLabel(QStringLiteral("This run"));
 
     compared_ = std::make_unique<RunView>(QStringLiteral("the finished run"));
     auto* choose = new QHBoxLayout;
@@ -324,6 +330,7 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     compare_ = new QComboBox;
     compare_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     compare_label->setBuddy(compare_);
+    choose_ = choose;
     choose->addWidget(compare_label);
     choose->addWidget(compare_);
     choose->addStretch();
@@ -343,14 +350,13 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
         help_button->setMenu(help);
         choose->addWidget(help_button);
     }
-    sides->addLayout(choose, 0, 1);
     no_finished_ =
         new QLabel(QStringLiteral("No finished run yet. Reset or a change of mode ends a run "
                                   "and keeps it here, to compare with the next."));
     no_finished_->setWordWrap(true);
     no_finished_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    sides->addWidget(no_finished_, 1, 1);
-    sides->addWidget(compared_->column, 1, 1);
+    arrange(false);
+    scroll->setWidget(content);
     QObject::connect(compare_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
 
     refresh_timer_.setInterval(1000);
@@ -358,7 +364,34 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 
     follow_theme();
     // Two plots side by side, as far as the screen allows.
-    new ScreenFit(*this, [](QSize) { return QSize(1200, 820); });
+    new ScreenFit(*this, [this](QSize room) {
+        arrange(false);
+        const int beside = sides_->totalMinimumSize().width();
+        if (room.width() >= beside)
+            return QSize(1200, 820);
+        arrange(true);
+        return QSize(room.width(), 2 * 820);
+    });
+}
+
+// The two runs beside each other, or the present one above the other.
+void RunRecordWindow::arrange(bool stacked)
+{
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{this_run_, present_->column, no_finished_, compared_->column})
+        sides_->removeWidget(part);
+    sides_->removeItem(choose_);
+    const int column = stacked ? 0 : 1;
+    const int below = stacked ? 2 : 0;  // the row of the compared run's heading
+    sides_->addWidget(this_run_, 0, 0);
+    sides_->addWidget(present_->column, 1, 0);
+    sides_->addLayout(choose_, below, column);
+    sides_->addWidget(no_finished_, below + 1, column);
+    sides_->addWidget(compared_->column, below + 1, column);
+    for (int i = 0; i < 4; ++i)
+        sides_->setRowStretch(i, i % 2 == 1 && (stacked || i == 1) ? 1 : 0);
+    sides_->setColumnStretch(0, 1);
+    sides_->setColumnStretch(1, stacked ? 0 : 1);
 }
 
 RunRecordWindow::~RunRecordWindow() = default;

@@ -16,6 +16,8 @@ class QAreaSeries;
 class QChart;
 class QChartView;
 class QComboBox;
+class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineSeries;
 class QMenu;
@@ -71,6 +73,7 @@ private:
     void draw_actions(RunView& view, const tolvane::RunRecord::Run& run, double unit);
     void fill_table(RunView& view, const tolvane::RunRecord::Run& run, double now, bool present);
     void list_finished_runs();
+    void arrange(bool stacked);
     void follow_theme();
 
     const tolvane::RunRecord& record_;
@@ -81,5 +84,8 @@ private:
     std::unique_ptr<RunView> compared_;
     QComboBox* compare_ = nullptr;
     QLabel* no_finished_ = nullptr;
+    QLabel* this_run_ = nullptr;
+    QLayout* choose_ = nullptr;  // compare with, Copy, Help
+    QGridLayout* sides_ = nullptr;
     QTimer refresh_timer_;
 };

@@ -44,10 +44,14 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
             if (QWindow* handle = window_.windowHandle()) {
                 handle->installEventFilter(this);
                 follow(handle->screen());
-                QObject::connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
-                    follow(screen);
-                    fit(false, true);
-                });
+                // Once the move that brought it there has been carried out.
+                QObject::connect(
+                    handle, &QWindow::screenChanged, this,
+                    [this](QScreen* screen) {
+                        follow(screen);
+                        fit(window_.size() == fitted_, true);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
@@ -64,8 +68,8 @@ void ScreenFit::follow(QScreen* screen)
 {
     QObject::disconnect(screen_connection_);
     if (screen)
-        screen_connection_ =
-            QObject::connect(screen, &QScreen::availableGeometryChanged, this, [this] { fit(false, true); });
+        screen_connection_ = QObject::connect(screen, &QScreen::availableGeometryChanged, this,
+                                              [this] { fit(window_.size() == fitted_, true); });
 }
 
 void ScreenFit::fit(bool natural, bool place)
@@ -78,6 +82,7 @@ void ScreenFit::fit(bool natural, bool place)
     const QSize size = (natural ? natural_(room) : window_.size()).boundedTo(room);
     if (size != window_.size())
         window_.resize(size);
+    fitted_ = size;
 
     // Where the window manager placed the frame partly off the free area,
     // move it in (where windows can be moved at all).

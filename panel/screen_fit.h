@@ -25,7 +25,10 @@ inline constexpr int UNKNOWN_PANEL_ROOM = 64;
 // the room where it does not. A window manager's frame arrives after the
 // window is mapped, with no event of its own, so the window fits again on
 // the first move, resize or expose that finds the frame changed. It fits
-// again when it moves to another screen and when the free area changes.
+// again when it moves to another screen and when the free area changes: at
+// its natural size again if it still has the size the last fit gave it (so
+// a screen that shrinks and grows back leaves it as it was), else at the
+// size the user gave it, no larger than the room.
 class ScreenFit : public QObject {
 public:
     // `natural` gives the window's natural size, given the room it has. The
@@ -46,6 +49,7 @@ private:
     QWidget& window_;
     std::function<QSize(QSize)> natural_;
     QMargins frame_;  // the frame the last fit allowed for
+    QSize fitted_;    // the size the last fit gave
     bool opened_ = false;
     QMetaObject::Connection screen_connection_;
 };

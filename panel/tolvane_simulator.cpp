@@ -293,6 +293,8 @@ void TolvaneSimulator::open_record()
                 return supplies;
             },
             help_menu_, &root);
+        // On the main window's screen, sized for it.
+        record_window_->setScreen(root.screen());
     }
     // F9 brings back a minimised window too.
     record_window_->setWindowState(record_window_->windowState() & ~Qt::WindowMinimized);

@@ -126,39 +126,43 @@ QLayoutItem* FlowRow::takeAt(int index)
     return item;
 }
 
-int FlowRow::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+int FlowRow::height_for(int width) const { return arrange(QRect(0, 0, width, 0), false); }
 
+// As wide as all on one line, as high as the width it has needs.
 QSize FlowRow::sizeHint() const
 {
-    // All on one line.
     int width = 0;
-    int height = 0;
-    for (const Entry& entry : items_) {
-        if (entry.item->isEmpty())
-            continue;
-        const QSize hint = entry.item->sizeHint();
-        width += (width > 0 ? entry.gap : 0) + hint.width();
-        height = std::max(height, hint.height());
-    }
-    const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
-}
-
-QSize FlowRow::minimumSize() const
-{
-    // One widget a line.
-    QSize size;
     for (const Entry& entry : items_)
         if (!entry.item->isEmpty())
-            size = size.expandedTo(entry.item->minimumSize());
+            width += (width > 0 ? entry.gap : 0) + entry.item->sizeHint().width();
     const QMargins m = contentsMargins();
-    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+    width += m.left() + m.right();
+    return QSize(width, height_for(width_ > 0 ? width_ : width));
+}
+
+// As wide as the widest widget, on a line of its own.
+QSize FlowRow::minimumSize() const
+{
+    int width = 0;
+    for (const Entry& entry : items_)
+        if (!entry.item->isEmpty())
+            width = std::max(width, entry.item->minimumSize().width());
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), sizeHint().height());
 }
 
 void FlowRow::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     arrange(rect, true);
+    width_ = rect.width();
+    // A new number of lines: the layouts above ask again, once this one is done.
+    if (const int height = height_for(width_); height != height_) {
+        height_ = height;
+        if (QWidget* row = parentWidget())
+            QMetaObject::invokeMethod(
+                row, [row] { row->updateGeometry(); }, Qt::QueuedConnection);
+    }
 }
 
 int FlowRow::arrange(const QRect& rect, bool apply) const

@@ -80,7 +80,10 @@ public:
 // that wraps onto further lines where the row is narrower than its widgets
 // (Qt has no flow layout). A widget added `at_right` stands at the right end
 // of its line. On one line it lays out as a QHBoxLayout with those spacings
-// and a stretch before the widget at the right would.
+// and a stretch before the widget at the right would. It asks for the
+// height its present width needs rather than being a height-for-width
+// layout, which a window that scrolls below it could not follow (a window's
+// layout then holds its height to the height for its width).
 class FlowRow : public QLayout {
 public:
     FlowRow() = default;
@@ -92,8 +95,7 @@ public:
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
     Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
+    int height_for(int width) const;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
@@ -107,6 +109,8 @@ private:
     // Lays the items out in `rect` (or only measures), returning the height.
     int arrange(const QRect& rect, bool apply) const;
     std::vector<Entry> items_;
+    int width_ = 0;  // as last laid out; 0 before
+    int height_ = 0;
 };
 
 // A readout whose counts change while the line runs. It asks for the room of

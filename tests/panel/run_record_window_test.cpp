@@ -23,6 +23,10 @@
 #include <QTimer>
 #include <QValueAxis>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include "panel_fixture.h"
 #include "run_record_window.h"
 
@@ -268,6 +272,61 @@ TEST_F(RecordTest, FinishedRunBesideThePresentOne)
         record->grab().save(shot);
     }
 }
+
+TEST_F(RecordTest, F9BringsBackAMinimisedRecordWindow)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    record->showMinimized();
+    ASSERT_TRUE(record->isMinimized());
+    QTest::keyClick(&window, Qt::Key_F9);
+    EXPECT_FALSE(record->isMinimized());
+    EXPECT_TRUE(record->isVisible());
+}
+
+// On small and scaled screens the record window fits, the two runs one above
+// the other where the screen is narrow, and every control can be scrolled to.
+class RecordOnScreen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RecordOnScreen, FitsAndEveryControlIsReachable)
+{
+    QScreen* screen = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == QLatin1String(GetParam()))
+            screen = s;
+    ASSERT_NE(screen, nullptr);
+    QMainWindow window;
+    window.setScreen(screen);
+    window.move(screen->availableGeometry().topLeft());
+    TolvaneSimulator sim(window);
+    window.show();
+    sim.open_record();
+    RunRecordWindow* record = sim.record_window();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(record));
+    // Where a window manager would place it: on the main window's screen.
+    record->move(screen->availableGeometry().topLeft());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return record->screen() == screen; }));
+    settle();
+    EXPECT_TRUE(screen->availableGeometry().contains(record->frameGeometry()))
+        << record->width() << " x " << record->height() << " on " << record->screen()->name().toStdString()
+        << " at " << record->x() << "," << record->y();
+    auto* scroll = record->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    QList<QWidget*> controls = {record->compared_run()};
+    for (QPushButton* b : record->findChildren<QPushButton*>())
+        controls.append(b);
+    for (QWidget* control : controls) {
+        scroll->ensureWidgetVisible(control, 0, 0);
+        EXPECT_TRUE(scroll->viewport()->rect().contains(
+            QRect(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size())))
+            << control->metaObject()->className();
+    }
+    record->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RecordOnScreen, ::testing::Values("laptop", "small", "halfsize"));
 
 TEST_F(RecordTest, MainWindowIsLeftAsItWas)
 {

@@ -2,6 +2,7 @@
 // The window on screens of every size: natural where it fits, and where it
 // does not, within the screen with the status line in view.
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -96,7 +97,8 @@ TEST_P(ScreenFit, FrameFitsAndTheStatusLineIsInView)
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit,
                          ::testing::Values(Screen{"desktop", 1, true}, Screen{"laptop", 2, true},
-                                           Screen{"small", 2, true}, Screen{"netbook", 2, false}),
+                                           Screen{"small", 2, true}, Screen{"netbook", 2, false},
+                                           Screen{"halfsize", 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFollow, MovedToASmallerScreenTheWindowShrinksToFit)
@@ -135,6 +137,50 @@ TEST(ScreenFollow, LongerSpeedsKeepTheWindowWidthAndShowWhole)
             EXPECT_TRUE(window.rect().contains(QRect(speed->mapTo(&window, QPoint(0, 0)), speed->size())));
         }
     }
+}
+
+// On a smaller screen and back: the natural size again.
+TEST(ScreenFollow, BackOnTheLargerScreenTheWindowTakesItsNaturalSizeAgain)
+{
+    OpenedOn opened(screen_named("desktop"));
+    QMainWindow& window = opened.window;
+    settle();
+    const QSize natural = window.size();
+    for (const char* name : {"netbook", "desktop"}) {
+        QScreen* screen = screen_named(name);
+        window.move(screen->availableGeometry().topLeft() + QPoint(20, 20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.screen() == screen; }));
+        settle();
+        EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()))
+            << name << " " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+            << window.frameGeometry().width() << " x " << window.frameGeometry().height() << " min "
+            << window.minimumSizeHint().width();
+    }
+    EXPECT_EQ(window.size(), natural);
+    EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
+}
+
+// At half a laptop screen's width every control of the rows is in view,
+// the control row on two lines; the boxes, one column of them, scroll.
+TEST(ScreenFollow, HalfALaptopScreenWide)
+{
+    OpenedOn opened(screen_named("laptop"));
+    QMainWindow& window = opened.window;
+    settle();
+    window.resize(680, window.height());
+    settle();
+    auto* scroll = window.findChild<QScrollArea*>();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    for (const QAbstractButton* control : window.findChildren<QAbstractButton*>())
+        if (!scroll->widget()->isAncestorOf(control)) {
+            EXPECT_TRUE(window.rect().contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())))
+                << control->text().toStdString();
+        }
+    const QLabel* speed = opened.sim->speed_label;
+    EXPECT_GE(speed->width(), speed->fontMetrics().horizontalAdvance(speed->text()));
+    for (const QGroupBox* box : scroll->widget()->findChildren<QGroupBox*>())
+        EXPECT_EQ(box->x(), 10) << box->title().toStdString();
+    EXPECT_TRUE(status_line_in_view(window, opened.sim->status_label));
 }
 
 TEST(ScreenFollow, TheUserCanShrinkTheWindowAndTheStatusLineStays)
