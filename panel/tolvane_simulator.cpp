@@ -242,6 +242,7 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     record_.begin(line);
     line.hooks.note = [this](LineEvent event) { record_.note(line, event); };
 
+    alert = [this] { alert_desktop(root); };
     install_accessible_roles();
     build_ui();
     update_display();
@@ -990,16 +991,22 @@ void TolvaneSimulator::announce_stop()
             notice->hide();
 }
 
-// A stop while the user is in another window: the window asks for attention
-// the desktop's way (a flashing title bar or taskbar entry), until it is
-// activated. Under X, Qt queues that request on its connection to the X
-// server and sends it only with whatever the program sends next (here the
-// stop's repaint usually does); it is sent now, whatever comes next.
+// A stop, or a warning as it begins, while the user is in another window:
+// the window asks for attention the desktop's way (a flashing title bar or
+// taskbar entry), until it is activated.
 void TolvaneSimulator::ask_for_attention()
 {
     if (root.isActiveWindow() && !root.isMinimized())
         return;
-    QApplication::alert(&root);
+    alert();
+}
+
+// Under X, Qt queues the request on its connection to the X server and sends
+// it only with whatever the program sends next (a stop's repaint usually
+// does); it is sent now, whatever comes next.
+void TolvaneSimulator::alert_desktop(QWidget& window)
+{
+    QApplication::alert(&window);
     if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
         xcb_flush(x11->connection());
 }

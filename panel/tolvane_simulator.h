@@ -84,6 +84,11 @@ public:
     // it to screen readers.
     void show_forecast_tip();
 
+    // Asks the desktop to draw the user's attention to the window; tests
+    // put an observer in its place.
+    std::function<void()> alert;
+    static void alert_desktop(QWidget& window);
+
     // What the line did since start-up: the present run and the last few.
     const tolvane::RunRecord& record() const { return record_; }
     // Opens the run record window (F9), or brings it to the front.

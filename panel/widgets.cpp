@@ -39,9 +39,13 @@ bool RowArrows::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool right = key->key() == Qt::Key_Right;
-    if ((!right && key->key() != Qt::Key_Left) || (key->modifiers() & ~Qt::KeypadModifier))
+    const int k = key->key();
+    if ((k != Qt::Key_Left && k != Qt::Key_Right && k != Qt::Key_Up && k != Qt::Key_Down) ||
+        (key->modifiers() & ~Qt::KeypadModifier))
         return false;
+    if (k == Qt::Key_Up || k == Qt::Key_Down)
+        return true;  // a row has no up or down
+    const bool right = k == Qt::Key_Right;
     auto* button = static_cast<QWidget*>(watched);
     QList<QWidget*> row;
     for (QWidget* w : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

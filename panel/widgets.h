@@ -42,8 +42,9 @@ private:
 };
 
 // Left and Right move the focus along the row of buttons the button they
-// are pressed on stands in, and no further: never into another row, where
-// an arrow key might choose a mode.
+// are pressed on stands in, and no further; Up and Down do nothing. So the
+// focus never reaches another row by an arrow key, where the next arrow key
+// might choose a mode.
 class RowArrows : public QObject {
 public:
     using QObject::QObject;

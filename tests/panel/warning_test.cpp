@@ -265,3 +265,149 @@ TEST_F(Help, OpensTheRecordTheShortcutsAndAbout)
 }
 
 }  // namespace
+
+namespace {
+
+using tolvane::StopReason;
+
+// The default line: the infeed's 50 trays leave the outfeed full on the
+// tick they run out, so two stops come together.
+class Coincidence : public PanelTest {
+protected:
+    Coincidence()
+    {
+        sim.alert = [this] { ++alerts; };
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));  // the user works elsewhere
+    }
+    static QLabel* note_of(QGroupBox* box) { return box->findChild<QLabel*>(QStringLiteral("warning")); }
+    QLabel* coming() const { return window.findChild<QLabel*>(QStringLiteral("coming_stops")); }
+    // Ticks a second apart on the record's clock, each refreshing the panel.
+    void ticks(int n)
+    {
+        for (int i = 0; i < n && sim.line.running; ++i) {
+            clock += 1;
+            sim.tick_timer().stop();  // as if it fired
+            sim.line.tick();
+        }
+    }
+    QStringList said;
+    int alerts = 0;
+    QWidget other;
+};
+
+TEST_F(Coincidence, BothBoxesCountDownInOrderAndBothAreMarkedAtTheStop)
+{
+    QStringList heard;
+    struct Listener : QObject {
+        QStringList* heard;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                heard->append(static_cast<QWidget*>(watched)->accessibleName());
+            return false;
+        }
+    } listener;
+    listener.heard = &heard;
+    sim.status_label->findChild<QWidget*>(QStringLiteral("warning_notice"))->installEventFilter(&listener);
+
+    sim.line.start();  // device 1; the pending tick is the infeed's 1349th from now
+    ticks(1229);
+    EXPECT_EQ(text(note_of(sim.infeed_frame)), "Stops the line in 2 min 0 s");
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "");
+    EXPECT_EQ(text(coming()), "Next: Device Infeed in 2 min 0 s");
+    EXPECT_EQ(heard, QStringList{"Device Infeed: stops the line in 2 min 0 s"});
+    EXPECT_EQ(alerts, 1);
+
+    ticks(26);
+    EXPECT_EQ(text(note_of(sim.infeed_frame)), "Stops the line in 1 min 34 s");
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Then in 2 min 0 s");
+    EXPECT_EQ(text(coming()), "Next: Device Infeed in 1 min 34 s, Tray Outfeed in 2 min 0 s");
+    EXPECT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard.back(), "Tray Outfeed: stops the line too, in 2 min 0 s");
+    EXPECT_EQ(alerts, 2);
+    // The first countdown stands out from those that follow.
+    EXPECT_TRUE(note_of(sim.infeed_frame)->font().bold());
+    EXPECT_FALSE(note_of(sim.outfeed_frame)->font().bold());
+
+    ticks(60);  // counting down is no new onset
+    EXPECT_EQ(heard.size(), 2);
+    EXPECT_EQ(alerts, 2);
+
+    ticks(100);
+    ASSERT_FALSE(sim.line.running);
+    EXPECT_EQ(text(sim.status_label), "Status: Stopped - No infeed trays");
+    EXPECT_EQ(text(note_of(sim.infeed_frame)), "First out: stopped the line");
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Also full: stops the line too");
+    EXPECT_EQ(sim.marked_frame(), sim.infeed_frame);
+    EXPECT_EQ(alerts, 3);  // the stop
+    // Two marks, each its own colour, each readable in every palette state.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor background = window.palette().color(group, QPalette::Window);
+        const QColor first = sim.infeed_frame->palette().color(group, QPalette::WindowText);
+        const QColor also = sim.outfeed_frame->palette().color(group, QPalette::WindowText);
+        EXPECT_NE(first, also);
+        EXPECT_GE(contrast_ratio(first, background), 4.5);
+        EXPECT_GE(contrast_ratio(also, background), 4.5);
+    }
+    EXPECT_EQ(text(coming()), "If started now: Device Infeed at once, Tray Outfeed in 26 s");
+
+    // Five trays: the outfeed stops the line next, 26 s after the Start.
+    click("+5 Trays");
+    EXPECT_EQ(text(note_of(sim.infeed_frame)), "");
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Also full: stops the line too");
+    EXPECT_EQ(text(coming()), "If started now: Tray Outfeed in 26 s");
+    sim.line.start();
+    sim.tick_timer().stop();
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Stops the line in 25 s");
+    ticks(30);
+    EXPECT_EQ(text(sim.status_label), "Status: Stopped - Tray outfeed full");
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "First out: stopped the line");
+    EXPECT_EQ(sim.marked_frame(), sim.outfeed_frame);
+}
+
+// A warning or a stop while the window is active asks for no attention.
+TEST_F(Coincidence, NoAttentionAskedOfTheActiveWindow)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sim.line.start();
+    ticks(2000);
+    ASSERT_FALSE(sim.line.running);
+    EXPECT_EQ(alerts, 0);
+}
+
+// Left and Right move along a row of buttons and stop at its ends; from no
+// button does an arrow key reach the mode row.
+TEST_F(Coincidence, ArrowKeysStayInTheirRow)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sim.line.start();
+    sim.line.speed_up();
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        if (!b->isEnabled())
+            continue;
+        for (Qt::Key k : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+            b->setFocus();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(QApplication::focusWidget(), k);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_EQ(focus->parentWidget(), b->parentWidget())
+                << b->text().toStdString() << " " << k << " " << focus->metaObject()->className();
+            EXPECT_EQ(sim.line.mode, tolvane::PackMode::FOUR_PACK) << b->text().toStdString();
+            EXPECT_TRUE(sim.line.running) << b->text().toStdString();
+        }
+    }
+    // Along the control row, in its order.
+    button("Start")->setFocus();
+    QTest::keyClick(button("Start"), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), button("Pause"));
+    QTest::keyClick(button("Pause"), Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), button("Start"));
+}
+
+}  // namespace
