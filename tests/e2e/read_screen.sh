@@ -21,3 +21,19 @@ status_line_on() {
     echo "FAILED 'Status: Ready' does not read whole on the screen ($shot)"
     return 1
 }
+
+# Succeeds if the two words $2 and $3 read in a row off SHOT (a box's caption).
+words_on() {
+    local shot=$1 first=$2 second=$3 big words
+    big=$(mktemp --suffix=.png)
+    convert "$shot" -resize 200% "$big"
+    words=$(tesseract "$big" - tsv 2>/dev/null) || true
+    rm -f "$big"
+    if awk -F'\t' -v a="$first" -v b="$second" '$12 == b && s { found = 1 } { s = ($12 == a) } END { exit !found }' \
+        <<<"$words"; then
+        echo "ok '$first $second' reads on the screen"
+        return 0
+    fi
+    echo "FAILED '$first $second' does not read on the screen ($shot)"
+    return 1
+}

@@ -4,8 +4,9 @@
 # weston (its panel along the top, and the client's own decorations) with
 # Qt's Wayland platform, on a 1366 x 768 screen. A screenshot of the whole
 # screen (weston-screenshooter, which needs weston's --debug) shows the
-# status line whole. (AT-SPI gives positions relative to the window under
-# Wayland, so it cannot tell this.)
+# status line whole, and the last box's caption ("Finished Pallet"): all
+# eight boxes are in sight. (AT-SPI gives positions relative to the window
+# under Wayland, so it cannot tell this.)
 #   wayland_check.sh PROGRAM SCREENSHOT
 set -euo pipefail
 program=$1 screenshot=$2
@@ -39,7 +40,9 @@ for _ in $(seq 20); do
     if result=$(status_line_on "$shot" 768); then
         echo "$result"
         echo "screenshot: $screenshot"
-        exit 0
+        # The last box too: the whole line in sight, in two columns.
+        words_on "$shot" Finished Pallet
+        exit
     fi
 done
 echo "$result"

@@ -5,12 +5,20 @@
 # smaller one and a scaled one. For the main window and the run record
 # window, the whole frame lies inside the screen (xwininfo and the window
 # manager's _NET_FRAME_EXTENTS), and the status line reads whole off a
-# screenshot of the screen (tesseract). Ctrl+Q in the run record window ends
-# the program with status 0.
+# screenshot of the screen (tesseract); every box's bar and button lies
+# inside the screen and the window, with no scroll bar shown, as a screen
+# reader sees them (AT-SPI, extents_check.py). Ctrl+Q in the run record
+# window ends the program with status 0.
 #   wm_fit_check.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
+# A session bus with the accessibility bus, as a desktop has.
+if [ -z "${TOLVANE_IN_SESSION:-}" ]; then
+    TOLVANE_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
 program=$1 shots=$2
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 failed=0
 started=()  # every process started here, ended on exit whatever happens
 trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
@@ -81,8 +89,11 @@ run_case() {
         say FAILED "no window mapped"
     else
         frame_inside "$id" "$width" "$height" "main window"
-        import -window root "$shots/openbox-$size.png"
-        status_line_on "$shots/openbox-$size.png" "$height" || failed=1
+        # AT-SPI gives logical pixels: the screen at the scale.
+        /usr/bin/python3 "$(dirname "$0")/extents_check.py" "$(awk "BEGIN { print int($width / $scale) }")" \
+            "$(awk "BEGIN { print int($height / $scale) }")" || failed=1
+        import -window root "$shots/openbox-$size-$scale.png"
+        status_line_on "$shots/openbox-$size-$scale.png" "$height" || failed=1
         xdotool windowactivate --sync "$id" key F9
         record=$(timeout 10 xdotool search --sync --onlyvisible --name '^Run Record - Tolvane Simulator$' | head -n 1) || true
         if [ -z "$record" ]; then
@@ -108,5 +119,6 @@ run_case() {
 
 run_case 1366x768 1 quit
 run_case 1280x720 1 -
+run_case 1920x1080 1.25 -
 run_case 1920x1080 1.5 -
 exit $failed
