@@ -86,6 +86,33 @@ void BM_ForecastSlowestCounted(benchmark::State& state)
 }
 BENCHMARK(BM_ForecastSlowestCounted);
 
+// The warnings each refresh works out: before, the forecast's one stop
+// (`warning`, a forecast of the running line); now, every stop reason's own
+// limit within the warning horizon. On a fresh line at 100 % and on a line so
+// slow that the forecast counts its full 50,000 ticks.
+PackagingLine running_line(int slower)
+{
+    PackagingLine line;
+    for (int i = 0; i < slower; ++i)
+        line.speed_down();
+    line.running = true;
+    return line;
+}
+void BM_WarningBefore(benchmark::State& state)
+{
+    const PackagingLine line = running_line(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tolvane::warning(line));
+}
+void BM_WarningsNow(benchmark::State& state)
+{
+    const PackagingLine line = running_line(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tolvane::stop_limits(line, tolvane::WARNING_SECONDS));
+}
+BENCHMARK(BM_WarningBefore)->Arg(0)->Arg(60);
+BENCHMARK(BM_WarningsNow)->Arg(0)->Arg(60);
+
 // The line's own tick at 100 % (one device, no panel), as the program runs
 // it: telling a record of the run what it did, or telling nobody.
 void line_ticks(benchmark::State& state, bool recorded)
@@ -158,6 +185,14 @@ int main(int argc, char* argv[])
     std::printf(
         "tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
         worst / 1e3, worst / one, 100 * worst / 1e9);
+    for (const char* arg : {"0", "60"})
+        std::printf("warnings per refresh (%s): every stop's own limit %.3f us, the forecast's one stop "
+                    "before %.3f us, ratio %.3f\n",
+                    arg[0] == '0' ? "fresh line" : "slowest counted line",
+                    reporter.ns[std::string("BM_WarningsNow/") + arg] / 1e3,
+                    reporter.ns[std::string("BM_WarningBefore/") + arg] / 1e3,
+                    reporter.ns[std::string("BM_WarningsNow/") + arg] /
+                        reporter.ns[std::string("BM_WarningBefore/") + arg]);
     const double recorded = reporter.ns["BM_LineTickRecorded"];
     const double unrecorded = reporter.ns["BM_LineTickUnrecorded"];
     // The program's tick (BM_TickOneDevice) is recorded; without the record it
