@@ -27,11 +27,12 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
     switch (event) {
         case LineEvent::TICK: {
             // A tick runs only on a running line, so nothing stands now.
-            const double at = static_cast<double>(run_.running_s) + run_.standing_s;
+            const double at = run_.running_s + run_.standing_s;
             ++run_.ticks;
             const Levels now = levels(line);
             // Nothing is refilled within a tick: what went down was used.
-            run_.devices += last_[INFEED_DEVICES] - now[INFEED_DEVICES];
+            const int devices = last_[INFEED_DEVICES] - now[INFEED_DEVICES];
+            run_.devices += devices;
             run_.cartons += last_[CARTONS] - now[CARTONS];
             run_.cases += last_[CASES] - now[CASES];
             if (last_[PALLET_CASES] < PALLET_CAPACITY && now[PALLET_CASES] >= PALLET_CAPACITY)
@@ -39,18 +40,23 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             last_ = now;
             add_sample(now, at);
             last_tick_wall_ = clock_();
-            if (line.stop_count == stops_seen_) {
-                ++run_.running_s;
-                run_.speed_sum += line.current_speed();
+            // A tick that leaves the line running is a second of running; the
+            // one that stops it ran as long as its devices took of the credit
+            // it added (none at 100 %, where the stopping tick takes none).
+            const bool stopped = line.stop_count != stops_seen_;
+            const double credit = line.current_speed() / 60;
+            const double ran = !stopped ? 1.0 : credit > 0 ? std::min(1.0, devices / credit) : 0.0;
+            run_.running_s += ran;
+            run_.speed_sum += line.current_speed() * ran;
+            if (!stopped)
                 break;
-            }
             stops_seen_ = line.stop_count;
             const StopReason reason = *line.status.stop_reason();
             ++run_.by_reason[static_cast<std::size_t>(reason)].count;
             run_.standing_for = reason;
             run_.standing_since = last_tick_wall_;
             if (run_.stops.size() < max_events_)
-                run_.stops.push_back({run_.ticks, at, last_tick_wall_, reason, std::nullopt});
+                run_.stops.push_back({run_.ticks, at + ran, last_tick_wall_, reason, std::nullopt});
             else
                 ++run_.stops_not_kept;
             break;
@@ -146,7 +152,7 @@ void RunRecord::merge_samples()
 
 double plot_now(const RunRecord::Run& run, double now)
 {
-    double at = static_cast<double>(run.running_s) + run.standing_s;
+    double at = run.running_s + run.standing_s;
     if (run.standing_for)
         at += std::max(0.0, now - run.standing_since);
     return at;
@@ -154,9 +160,9 @@ double plot_now(const RunRecord::Run& run, double now)
 
 std::optional<double> mean_set_speed(const RunRecord::Run& run)
 {
-    if (run.running_s == 0)
+    if (!(run.running_s > 0))
         return std::nullopt;
-    return run.speed_sum / static_cast<double>(run.running_s);
+    return run.speed_sum / run.running_s;
 }
 
 double stop_ends(const RunRecord::Stop& stop, double now)
@@ -167,7 +173,7 @@ double stop_ends(const RunRecord::Stop& stop, double now)
 RunFigures figures(const RunRecord::Run& run, double now)
 {
     RunFigures f;
-    f.running_s = static_cast<double>(run.running_s);
+    f.running_s = run.running_s;
     f.standing_s = run.standing_s;
     f.by_reason = run.by_reason;
     if (run.standing_for) {

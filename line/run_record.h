@@ -19,8 +19,9 @@ namespace tolvane {
 // the record does and after every Reset or mode change.
 //
 // Its time is the line's: every tick that leaves the line running is one
-// second of running, the tick that stops it takes no time, and a pause
-// counts for nothing. While the line stands stopped it has no ticks, so
+// second of running, the tick that stops it as much of its second as its
+// devices took of the credit it added (none at 100 %), and a pause counts
+// for nothing. While the line stands stopped it has no ticks, so
 // standing is counted on the wall clock, which is handed in (in seconds) so
 // that tests can drive it. A run's plot time adds the two: an event's `at`
 // is the running and standing time before it.
@@ -74,9 +75,12 @@ public:
     struct Run {
         int number = 1;  // counted from 1 since the record began
         PackMode mode = PackMode::FOUR_PACK;
-        long ticks = 0;         // ticks run, the stopping ones too
-        long running_s = 0;     // ticks that left the line running: seconds of line time
-        double speed_sum = 0;   // the set speed summed over those ticks, devices a minute
+        long ticks = 0;  // ticks run, the stopping ones too
+        // Seconds of line time running: a second for each tick that left the
+        // line running, and the part of its second that a stopping tick's
+        // devices took.
+        double running_s = 0;
+        double speed_sum = 0;   // the set speed times those seconds, devices a minute
         long devices = 0;       // devices packed
         long cartons = 0;       // cartons closed
         long cases = 0;         // cases closed

@@ -74,7 +74,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ForecastMatchesTicking : public ::testing::TestWithParam<Case> {};
 
-// And the run record, in its line time, puts the stop where the forecast did.
+// And the run record, in its line time, puts the stop in the tick the forecast did.
 TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
 {
     PackagingLine line;
@@ -93,8 +93,11 @@ TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
     EXPECT_EQ(Status(f.stop_reason).text(), seen.status);
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         EXPECT_EQ(f.limit_tick[i], seen.limit_tick[i]) << "limit " << i;
+    // The stop stands where the forecast's tick begins, plus the part of its
+    // second that its devices took.
     ASSERT_FALSE(record.current().stops.empty());
-    EXPECT_EQ(record.current().stops.back().at - now, *f.stop_tick);
+    EXPECT_GE(record.current().stops.back().at - now, *f.stop_tick);
+    EXPECT_LE(record.current().stops.back().at - now, *f.stop_tick + 1);
 }
 
 void press(PackagingLine& l, void (PackagingLine::*step)(), int times)

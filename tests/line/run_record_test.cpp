@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -445,6 +446,106 @@ TEST(RunRecord, StopsAndActionsPastTheBoundAreCounted)
     const RunFigures f = figures(run, clock);
     EXPECT_EQ(f.standing_s, 50);
     EXPECT_EQ(f.by_reason[static_cast<std::size_t>(StopReason::PALLET_FULL)].count, 6);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The tick that stops the line counts the part of its second its devices
+// took, so the throughput while running never exceeds the mean set speed by
+// more than the credit carried into each start allows: across speeds, in
+// both modes, stopping for trays, for the outfeed and for cartons.
+struct StoppingTick {
+    PackMode mode;
+    double factor;
+};
+
+class StoppingTicks : public ::testing::TestWithParam<StoppingTick> {};
+
+TEST_P(StoppingTicks, ThroughputKeepsToTheSetSpeed)
+{
+    double clock = 0;
+    PackagingLine line;
+    testing::FakeTimer timer(line);
+    RunRecord record([&] { return clock; });
+    line.mode = GetParam().mode;
+    line.reset_values();
+    record.begin(line);
+    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+    line.speed_factor = GetParam().factor;
+    int starts = 0;
+    for (int cycle = 0; cycle < 12; ++cycle) {
+        line.start();
+        ++starts;
+        timer.run(100'000);
+        clock += 5;
+        line.add_infeed_trays();
+        line.clear_outfeed();
+        line.add_cartons();
+        line.add_ifus();
+        line.add_cases();
+    }
+    const RunRecord::Run& run = record.current();
+    ASSERT_GT(run.running_s, 0);
+    EXPECT_LE(static_cast<double>(run.devices), run.speed_sum / 60 + starts);
+    const RunFigures f = figures(run, clock);
+    ASSERT_TRUE(f.throughput && f.mean_set_speed);
+    EXPECT_LE(*f.throughput, *f.mean_set_speed + 60.0 * starts / run.running_s);
+    EXPECT_DOUBLE_EQ(*f.mean_set_speed, line.current_speed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, StoppingTicks,
+    ::testing::Values(StoppingTick{PackMode::FOUR_PACK, 1.0}, StoppingTick{PackMode::FOUR_PACK, 1.1},
+                      StoppingTick{PackMode::FOUR_PACK, 10}, StoppingTick{PackMode::FOUR_PACK, 50},
+                      StoppingTick{PackMode::FOUR_PACK, 97.0155}, StoppingTick{PackMode::FOUR_PACK, 136},
+                      StoppingTick{PackMode::ONE_PACK, 0.05}, StoppingTick{PackMode::ONE_PACK, 1.0},
+                      StoppingTick{PackMode::ONE_PACK, 50}, StoppingTick{PackMode::ONE_PACK, 1000}));
+
+// At 100 % the stopping tick takes no device and no time: the default run
+// runs 1350 s. A tick whose credit is infinite takes no time at all, so its
+// rate cannot be measured; a tick far slower than a device a second takes
+// its whole second.
+TEST(StoppingTick, HundredPercentInfiniteAndTiny)
+{
+    struct Case {
+        double factor;
+        double running_s;
+    };
+    for (const Case& c : {Case{1.0, 1350}, Case{INFINITY, 0}}) {
+        double clock = 0;
+        PackagingLine line;
+        testing::FakeTimer timer(line);
+        RunRecord record([&] { return clock; });
+        record.begin(line);
+        line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+        line.speed_factor = c.factor;
+        line.start();
+        timer.run(100'000);
+        EXPECT_EQ(record.current().running_s, c.running_s) << c.factor;
+        EXPECT_EQ(record.current().devices, 1350) << c.factor;
+        EXPECT_EQ(figures(record.current(), clock).throughput.has_value(), c.running_s > 0) << c.factor;
+    }
+    // A line that meets its stop on the first device of a tick with a
+    // hundredth of a device of credit: the whole second counts.
+    double clock = 0;
+    PackagingLine line;
+    testing::FakeTimer timer(line);
+    RunRecord record([&] { return clock; });
+    record.begin(line);
+    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+    line.speed_factor = 0.01;
+    line.device_credit = 0.995;
+    line.current_case_cartons = 17;
+    line.current_carton_devices = 3;
+    line.cases = 0;  // the device closes carton and case: no case, the line stops
+    line.start();
+    EXPECT_EQ(line.status, Status(StopReason::NO_CASES));
+    EXPECT_EQ(record.current().devices, 1);
+    EXPECT_EQ(record.current().running_s, 1);
 }
 
 }  // namespace
