@@ -585,9 +585,9 @@ double RunRecordWindow::set_time_axis(double end)
         if (span / step > 6)
             step = magnitude * factor;
     for (RunView* view : {present_.get(), compared_.get()}) {
-        view->x->setTitleText(unit == 1    ? QStringLiteral("Seconds")
-                              : unit == 60 ? QStringLiteral("Minutes")
-                                           : QStringLiteral("Hours"));
+        view->x->setTitleText(unit == 1    ? QStringLiteral("Line time (s)")
+                              : unit == 60 ? QStringLiteral("Line time (min)")
+                                           : QStringLiteral("Line time (h)"));
         view->x->setTickType(QValueAxis::TicksDynamic);
         view->x->setTickAnchor(0);
         view->x->setTickInterval(step);

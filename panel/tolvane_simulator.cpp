@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -85,6 +87,8 @@ QString warning_text(double seconds, bool first)
 const QString FIRST_OUT_TEXT = QStringLiteral("First out: stopped the line");
 const QString ALSO_FULL_TEXT = QStringLiteral("Also full: stops the line too");
 const QString ALSO_EMPTY_TEXT = QStringLiteral("Also empty: stops the line too");
+// What a duration says while line time runs faster than the clock.
+const QString LINE_TIME = QStringLiteral(" of line time");
 
 // Every other readout: "663 / 1000 cartons".
 QString count_text(int count, int maximum, const char* unit)
@@ -155,12 +159,12 @@ QString when(bool running, const QString& text)
     return running ? text : QStringLiteral("If started now, ") + text.at(0).toLower() + text.mid(1);
 }
 
-QString in_duration(double seconds, bool approximate)
+QString in_duration(double seconds, bool approximate, const QString& line_time)
 {
     if (seconds < 0.5)
         return QStringLiteral("at once");
     return QStringLiteral("in ") + (approximate ? QStringLiteral("about ") : QString()) +
-           QString::fromStdString(format_duration(seconds));
+           QString::fromStdString(format_duration(seconds)) + line_time;
 }
 
 // Every key the program takes, for its keyboard shortcuts list.
@@ -177,6 +181,9 @@ constexpr Key KEYS[] = {
     {"Tab and Shift+Tab", "Move between the controls"},
     {"Space", "Press the button that has the focus"},
     {"F1", "Say when and why the line will stop if left alone"},
+    {"] or Ctrl+Shift+Up", "Make line time run faster: x1, x2, x5, x10, x30, x60"},
+    {"[ or Ctrl+Shift+Down", "Make line time run slower"},
+    {"F8", "Fast-forward to the next warning or stop, then go on at x1 (F8 or Escape ends it)"},
     {"F9", "Open the run record"},
     {"Ctrl+C, in the run record", "Copy both runs' figures and plots"},
     {"Escape", "Close the run record, or a dialog"},
@@ -194,7 +201,8 @@ double steady_seconds()
 TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> clock)
     : root(window),
       clock_(clock ? std::move(clock) : std::function<double()>(steady_seconds)),
-      record_(clock_)
+      line_clock_(clock_),
+      record_([this] { return line_clock_.now(); })
 {
     root.setWindowTitle(QStringLiteral("Tolvane Simulator"));
     root.setWindowIcon(app_icon());
@@ -230,9 +238,16 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { timer_tick(); });
-    line.hooks.schedule_tick = [this](int ms) { timer_.start(ms); };
-    line.hooks.cancel_tick = [this] { timer_.stop(); };
+    line.hooks.schedule_tick = [this](int ms) { schedule_tick(ms); };
+    line.hooks.cancel_tick = [this] {
+        timer_.stop();
+        due_ms_.reset();
+        if (fast_forward_)
+            end_fast_forward({});  // Pause, Reset or a mode change
+    };
     line.hooks.update_display = [this] {
+        if (fast_forward_)
+            return;  // it paints every 100 ms
         if (in_timer_tick_)
             refresh_soon();
         else
@@ -240,7 +255,12 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     };
     // The record takes what the line does; it draws nothing.
     record_.begin(line);
-    line.hooks.note = [this](LineEvent event) { record_.note(line, event); };
+    line.hooks.note = [this](LineEvent event) {
+        record_.note(line, event);
+        // A supply action ends a fast-forward: the operator acts now.
+        if (fast_forward_ && event != LineEvent::TICK && event != LineEvent::START)
+            end_fast_forward({});
+    };
 
     alert = [this] { alert_desktop(root); };
     install_accessible_roles();
@@ -254,6 +274,140 @@ TolvaneSimulator::~TolvaneSimulator()
 {
     root.removeEventFilter(window_events_.get());
     delete record_window_;  // it reads the line and the record
+}
+
+// At x1 the next tick comes UPDATE_MS after this one's work, exactly as the
+// line asks. Faster, each tick is due at the chain's start plus a whole
+// number of intervals (UPDATE_MS over the scale, which is no whole number of
+// milliseconds at x60), so late ticks catch up rather than add up; a chain
+// that has fallen more than a second behind (a stalled machine) starts over
+// rather than rushing.
+void TolvaneSimulator::schedule_tick(int ms)
+{
+    if (fast_forward_)
+        return;  // the fast-forward runs the next tick itself
+    if (time_scale_ == 1) {
+        timer_.start(ms);
+        return;
+    }
+    const double now = clock_() * 1000;
+    if (!due_ms_ || *due_ms_ < now - 1000)
+        due_ms_ = now;
+    *due_ms_ += ms / static_cast<double>(time_scale_);
+    timer_.start(static_cast<int>(std::max(0.0, std::ceil(*due_ms_ - now))));
+}
+
+// Durations are line time; said so while it runs faster than the clock.
+QString TolvaneSimulator::line_time() const { return time_scale_ == 1 ? QString() : LINE_TIME; }
+
+void TolvaneSimulator::set_time_scale(int scale)
+{
+    if (std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) == std::end(TIME_SCALES) ||
+        scale == time_scale_)
+        return;
+    const int was = time_scale_;
+    line_clock_.set_scale(scale);
+    time_scale_ = scale;
+    // The pending tick comes as much line time ahead as it was.
+    if (timer_.isActive()) {
+        const int remaining = std::max(0, timer_.remainingTime()) * was / scale;
+        due_ms_.reset();
+        timer_.start(remaining);
+        if (scale != 1)
+            due_ms_ = clock_() * 1000 + remaining;
+    }
+    const QSignalBlocker quiet(time_box_);
+    time_box_->setCurrentIndex(static_cast<int>(
+        std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) - std::begin(TIME_SCALES)));
+    update_display();
+    announce(time_box_->currentText(), notice_);
+}
+
+void TolvaneSimulator::step_time_scale(int steps)
+{
+    const auto* at = std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), time_scale_);
+    const auto index =
+        std::clamp<std::ptrdiff_t>(at - std::begin(TIME_SCALES) + steps, 0, std::ssize(TIME_SCALES) - 1);
+    set_time_scale(TIME_SCALES[index]);
+}
+
+// F8: runs the line's ticks one after another, without waiting, until a box
+// begins to count down or the line stops, then goes on at x1 so that the
+// operator can act. Every 100 ms of wall time it shows where the line is and
+// takes input; F8 again, Escape, a supply action, Pause or Reset end it.
+void TolvaneSimulator::fast_forward()
+{
+    if (fast_forward_) {
+        end_fast_forward({});
+        return;
+    }
+    if (!line.running) {
+        announce(QStringLiteral("Fast-forward runs a running line: press Start first"), notice_);
+        return;
+    }
+    const Limits limits = stop_limits(line, WARNING_SECONDS);
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        counting_before_[i] = limits.tick[i].has_value();
+    fast_forward_ = true;
+    escape_->setEnabled(true);
+    fast_forward_ticks_ = 0;
+    timer_.stop();
+    due_ms_.reset();
+    line_clock_.hold();  // each tick is a second of line time
+    coming_label_->set_full_text(QStringLiteral("Fast-forward to the next warning (F8 or Escape stops it)"));
+    announce(coming_label_->text(), notice_);
+    QMetaObject::invokeMethod(
+        window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
+}
+
+void TolvaneSimulator::fast_forward_some()
+{
+    if (!fast_forward_)
+        return;
+    constexpr long MOST_TICKS = 3600;  // an hour of line time
+    QElapsedTimer shown;
+    shown.start();
+    do {
+        line_clock_.advance(1);
+        line.tick();
+        ++fast_forward_ticks_;
+        if (!line.running) {
+            end_fast_forward({});
+            return;
+        }
+        const Limits limits = stop_limits(line, WARNING_SECONDS);
+        bool onset = false;
+        for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+            onset = onset || (limits.tick[i] && !counting_before_[i]);
+            counting_before_[i] = limits.tick[i].has_value();
+        }
+        if (onset) {
+            end_fast_forward({});
+            return;
+        }
+        if (fast_forward_ticks_ >= MOST_TICKS) {
+            end_fast_forward(QStringLiteral("No stop and no warning within an hour of line time"));
+            return;
+        }
+    } while (shown.elapsed() < 100);
+    update_display();
+    coming_label_->set_full_text(QStringLiteral("Fast-forward to the next warning (F8 or Escape stops it)"));
+    QMetaObject::invokeMethod(
+        window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
+}
+
+void TolvaneSimulator::end_fast_forward(const QString& why)
+{
+    fast_forward_ = false;
+    escape_->setEnabled(false);
+    line_clock_.release();
+    if (time_scale_ != 1)
+        set_time_scale(1);
+    if (line.running && !timer_.isActive())
+        timer_.start(UPDATE_MS);  // the chain goes on, at x1
+    update_display();
+    if (!why.isEmpty())
+        announce(why, notice_);
 }
 
 void TolvaneSimulator::timer_tick()
@@ -285,7 +439,7 @@ void TolvaneSimulator::open_record()
 {
     if (!record_window_) {
         record_window_ = new RunRecordWindow(
-            record_, line, clock_,
+            record_, line, [this] { return line_clock_.now(); },
             [this] {
                 const ForecastTexts texts = forecast_texts();
                 RunRecordWindow::SupplyForecast supplies;
@@ -424,6 +578,15 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
         metrics.horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
     speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
     controls->add(speed_label, 20);
+    // How fast line time runs against the wall clock.
+    time_box_ = new QComboBox;
+    for (int scale : TIME_SCALES)
+        time_box_->addItem(QStringLiteral("Time x%1").arg(scale));
+    time_box_->setAccessibleName(QStringLiteral("Time scale"));
+    time_box_->setToolTip(QStringLiteral("How fast line time runs against the clock (] faster, [ slower)"));
+    QObject::connect(time_box_, &QComboBox::currentIndexChanged, context,
+                     [this](int index) { set_time_scale(TIME_SCALES[index]); });
+    controls->add(time_box_, 20);
     add_help(controls);
 }
 
@@ -626,9 +789,10 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         inner->addLayout(row);
         if (box.reason) {
             const bool fills = tolvane::row(*box.reason).level == Level::FILLS;
-            box.warning = new Readout({warning_text(WARNING_SECONDS - 1, true), warning_text(0, true),
-                                       warning_text(WARNING_SECONDS - 1, false), FIRST_OUT_TEXT,
-                                       fills ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT});
+            box.warning =
+                new Readout({warning_text(WARNING_SECONDS - 1, true) + LINE_TIME, warning_text(0, true),
+                             warning_text(WARNING_SECONDS - 1, false) + LINE_TIME, FIRST_OUT_TEXT,
+                             fills ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT});
             box.warning->setObjectName(QStringLiteral("warning"));
             QFont bold = box.warning->font();
             bold.setBold(true);
@@ -757,6 +921,23 @@ void TolvaneSimulator::add_keys()
                      [this] { show_forecast_tip(); });
     // The desktops' Quit, from every window of the program: closing this
     // one ends it.
+    // Line time faster and slower: the media players' ] and [, and a pair
+    // that needs no AltGr on European keyboards.
+    const std::pair<QKeySequence, int> time_keys[] = {
+        {QKeySequence(Qt::Key_BracketRight), 1},
+        {QKeySequence(Qt::Key_BracketLeft), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), -1},
+    };
+    for (const auto& [key, steps] : time_keys)
+        QObject::connect(new QShortcut(key, &root), &QShortcut::activated, window_events_.get(),
+                         [this, steps = steps] { step_time_scale(steps); });
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F8), &root), &QShortcut::activated,
+                     window_events_.get(), [this] { fast_forward(); });
+    // Escape ends a fast-forward; only then is it taken from other windows.
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &root);
+    escape_->setEnabled(false);
+    QObject::connect(escape_, &QShortcut::activated, window_events_.get(), [this] { end_fast_forward({}); });
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);
     quit->setContext(Qt::ApplicationShortcut);
     QObject::connect(quit, &QShortcut::activated, &root, &QWidget::close);
@@ -803,7 +984,7 @@ void TolvaneSimulator::show_warnings()
 {
     constexpr double SAID_AGAIN_AFTER_S = 60;
     const Limits limits = stop_limits(line, WARNING_SECONDS);
-    const double now = clock_();
+    const double now = line_clock_.now();
     const bool running = line.running;
     QStringList coming;
     QStringList onsets;
@@ -823,7 +1004,7 @@ void TolvaneSimulator::show_warnings()
             text = row(reason).level == Level::FILLS ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT;
         } else if (tick) {
             note = first ? Note::FIRST : Note::THEN;
-            text = warning_text(*tick, first);
+            text = warning_text(*tick, first) + (*tick >= 0.5 ? line_time() : QString());
         }
         if (tick)
             coming.append(box.caption + QLatin1Char(' ') +
@@ -845,10 +1026,11 @@ void TolvaneSimulator::show_warnings()
         if (counting)
             box.warned_at = now;
     }
-    coming_label_->set_full_text(
-        coming.isEmpty() ? QString()
-                         : (running ? QStringLiteral("Next: ") : QStringLiteral("If started now: ")) +
-                               coming.join(QStringLiteral(", ")));
+    coming_label_->set_full_text(coming.isEmpty()
+                                     ? QString()
+                                     : (running ? QStringLiteral("Next") : QStringLiteral("If started now")) +
+                                           (time_scale_ == 1 ? QString() : QStringLiteral(", in line time")) +
+                                           QStringLiteral(": ") + coming.join(QStringLiteral(", ")));
     if (!onsets.isEmpty()) {
         announce(onsets.join(QStringLiteral("; ")), warning_notice_);
         bring_into_view(first_onset);
@@ -918,13 +1100,15 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
     // ahead.
     double first = 0;
     if (running)
-        first = (timer_.isActive() ? std::max(0, timer_.remainingTime()) : UPDATE_MS) / 1000.0;
+        first = timer_.isActive() ? std::max(0, timer_.remainingTime()) * time_scale_ / 1000.0
+                                  : UPDATE_MS / 1000.0;
 
     ForecastTexts texts;
-    texts.stop = f.stop_tick ? when(running, QStringLiteral("Stops ") +
-                                                 in_duration(first + *f.stop_tick, f.approximate) +
-                                                 QStringLiteral(": ") + qstr(row(f.stop_reason).text))
-                             : QStringLiteral("At this speed the line does not stop");
+    texts.stop = f.stop_tick
+                     ? when(running, QStringLiteral("Stops ") +
+                                         in_duration(first + *f.stop_tick, f.approximate, line_time()) +
+                                         QStringLiteral(": ") + qstr(row(f.stop_reason).text))
+                     : QStringLiteral("At this speed the line does not stop");
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const bool fills = STOP_REASONS[i].level == Level::FILLS;
         QString& tip = texts.boxes[i];
@@ -932,7 +1116,7 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
             tip = fills ? QStringLiteral("Full now") : QStringLiteral("Empty now");
         else if (f.limit_tick[i])
             tip = when(running, (fills ? QStringLiteral("Fills ") : QStringLiteral("Runs out ")) +
-                                    in_duration(first + *f.limit_tick[i], f.approximate));
+                                    in_duration(first + *f.limit_tick[i], f.approximate, line_time()));
         else
             tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
                   (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));

@@ -10,12 +10,15 @@
 #include <QTimer>
 
 #include "forecast.h"
+#include "line_clock.h"
 #include "packaging_line.h"
 #include "run_record.h"
 
 class ElidingLabel;
 class FittingScrollArea;
 class FlowRow;
+class QComboBox;
+class QShortcut;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -69,6 +72,16 @@ public:
     QLabel* pallet_label = nullptr;
     QPushButton* pallet_button = nullptr;
     QLabel* status_label = nullptr;
+
+    // How much faster than the wall clock line time runs: x1 (Part 1.3's one
+    // tick a second), x2, x5, x10, x30 or x60. Kept across Reset and modes.
+    static constexpr int TIME_SCALES[] = {1, 2, 5, 10, 30, 60};
+    int time_scale() const { return time_scale_; }
+    void set_time_scale(int scale);
+    void step_time_scale(int steps);
+    // F8: to the next warning or stop without waiting; again, to end it.
+    void fast_forward();
+    bool fast_forwarding() const { return fast_forward_; }
 
     // The one-shot timer behind the line's tick chain.
     QTimer& tick_timer() { return timer_; }
@@ -155,9 +168,21 @@ private:
     void show_shortcuts();
     void show_about();
     void refresh_soon();
+    void schedule_tick(int ms);
+    QString line_time() const;
+    void fast_forward_some();
+    void end_fast_forward(const QString& why);
 
     QTimer timer_;
-    std::function<double()> clock_;
+    std::function<double()> clock_;  // wall seconds
+    tolvane::LineClock line_clock_;  // line seconds: the record's, the warnings'
+    int time_scale_ = 1;
+    std::optional<double> due_ms_;  // when the pending tick is due, above x1 (wall ms)
+    QComboBox* time_box_ = nullptr;
+    bool fast_forward_ = false;
+    QShortcut* escape_ = nullptr;
+    long fast_forward_ticks_ = 0;
+    std::array<bool, tolvane::STOP_REASON_COUNT> counting_before_{};  // within the horizon
     tolvane::RunRecord record_;
     RunRecordWindow* record_window_ = nullptr;  // a window of its own, owned by root
     // Receives the window's events (new palette, tooltips) and is the

@@ -550,3 +550,76 @@ TEST(StoppingTick, HundredPercentInfiniteAndTiny)
 
 }  // namespace
 }  // namespace tolvane
+
+#include "line_clock.h"
+
+namespace tolvane {
+namespace {
+
+// Each piece of wall time at the scale in force then; held, only what is
+// advanced by hand counts.
+TEST(LineClock, AddsUpWallTimeTimesTheScalePieceByPiece)
+{
+    double wall = 100;
+    LineClock clock([&] { return wall; });
+    EXPECT_EQ(clock.now(), 0);
+    wall += 10;
+    EXPECT_EQ(clock.now(), 10);
+    clock.set_scale(60);
+    wall += 2;
+    EXPECT_EQ(clock.now(), 130);
+    clock.hold();
+    wall += 50;
+    clock.advance(1);
+    clock.advance(1);
+    EXPECT_EQ(clock.now(), 132);
+    clock.release();
+    clock.set_scale(1);
+    wall += 3;
+    EXPECT_EQ(clock.now(), 135);
+}
+
+// A run at x60 and the same run at x1 give the same record: the record's
+// clock is line time, so standing and actions fall where they fall at x1.
+TEST(LineClock, TheRecordIsTheSameAtEveryScale)
+{
+    auto run = [](double scale) {
+        double wall = 0;
+        LineClock clock([&] { return wall; });
+        clock.set_scale(scale);
+        PackagingLine line;
+        testing::FakeTimer timer(line);
+        RunRecord record([&] { return clock.now(); });
+        record.begin(line);
+        line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+        line.speed_up();
+        line.start();
+        while (timer.pending()) {
+            wall += 1 / scale;  // a tick every interval of wall time
+            timer.fire();
+        }
+        wall += 90 / scale;  // ninety seconds of line time standing
+        line.add_infeed_trays();
+        wall += 30 / scale;
+        line.start();
+        timer.run(100);
+        line.pause();
+        const RunFigures f = figures(record.current(), clock.now());
+        return std::vector<double>{static_cast<double>(record.current().stops.size()),
+                                   static_cast<double>(record.current().samples.size()),
+                                   f.running_s,
+                                   f.standing_s,
+                                   *f.throughput,
+                                   record.current().actions.front().at,
+                                   static_cast<double>(f.first_stop->reason)};
+    };
+    const std::vector<double> once = run(1);
+    for (double scale : {2.0, 5.0, 10.0, 30.0, 60.0}) {
+        const std::vector<double> scaled = run(scale);
+        for (std::size_t i = 0; i < once.size(); ++i)  // the wall's pieces add up in binary
+            EXPECT_NEAR(scaled[i], once[i], 1e-9 * std::max(1.0, once[i])) << scale << ", figure " << i;
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
