@@ -3,7 +3,7 @@
 # The real program on a virtual X display with a session bus and the
 # accessibility bus, as a desktop with a screen reader runs it, checked from
 # the outside by atspi_check.py.
-#   atspi_check.sh PROGRAM
+#   atspi_check.sh PROGRAM [CHECK]   (CHECK: a script beside this one; atspi_check.py)
 set -euo pipefail
 if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
     TOLVANE_IN_XVFB=1 exec xvfb-run -a -n 110 -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- "$0" "$@"
@@ -14,4 +14,4 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 "$1" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-/usr/bin/python3 "$(dirname "$0")/atspi_check.py"
+/usr/bin/python3 "$(dirname "$0")/${2:-atspi_check.py}"
