@@ -50,14 +50,6 @@ QString fixed0(double value)
     return QString::fromStdString(text);
 }
 
-// A value past the maximum (a waiting case holding more cartons than the
-// ratio) shows as a full bar.
-void set_bar(QProgressBar* bar, int value, int maximum)
-{
-    bar->setMaximum(maximum);
-    bar->setValue(std::min(value, maximum));
-}
-
 // The infeed's readout: its trays and devices above the active tray.
 QString infeed_text(const Counts& c)
 {
@@ -760,7 +752,8 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     inner->setContentsMargins(5, 5, 5, 5);
     inner->setSpacing(5);
 
-    auto* bar = this->*d.bar = new QProgressBar;
+    auto* bar = new LevelBar;
+    this->*d.bar = bar;
     bar->setObjectName(QLatin1String(LEVEL_BAR_NAME));
     bar->setTextVisible(false);
     const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
@@ -951,7 +944,9 @@ void TolvaneSimulator::update_display()
     for (const Box& box : boxes_) {
         const int count = c.*box.count;
         const int maximum = box.ratio ? (line.*box.ratio)() : box.bar->maximum();
-        set_bar(box.bar, count, maximum);
+        // A value past the maximum (a waiting case holding more cartons than
+        // the ratio) shows as a full bar.
+        box.bar->set_level(count, maximum);
         box.label->setText(box.unit ? count_text(count, maximum, box.unit) : infeed_text(c));
         // Each bar says what it measures and how much ("Cases on the pallet:
         // 18 of 60"); the count of a waiting case past its ratio is said as it is.

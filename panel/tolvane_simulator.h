@@ -17,6 +17,7 @@
 class ElidingLabel;
 class FittingScrollArea;
 class FlowRow;
+class LevelBar;
 class QComboBox;
 class QShortcut;
 class QGroupBox;
@@ -121,7 +122,7 @@ private:
     // A group box as each refresh rewrites it.
     struct Box {
         QGroupBox* frame = nullptr;
-        QProgressBar* bar = nullptr;
+        LevelBar* bar = nullptr;
         QLabel* label = nullptr;
         int tolvane::Counts::*count = nullptr;  // what its bar shows
         // The readout reads "{count} / {maximum} {unit}"; the infeed's two

@@ -67,6 +67,52 @@ void ElidingLabel::paintEvent(QPaintEvent*)
                           foregroundRole());
 }
 
+LevelBar::LevelBar()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setTextVisible(false);
+}
+
+QSize LevelBar::sizeHint() const
+{
+    QSize size = QProgressBar::sizeHint();
+    size.setHeight(std::max(size.height(), fontMetrics().height()));
+    return size;
+}
+
+QSize LevelBar::minimumSizeHint() const
+{
+    QSize size = QProgressBar::minimumSizeHint();
+    size.setHeight(std::max(size.height(), fontMetrics().height()));
+    return size;
+}
+
+void LevelBar::set_level(int value, int maximum)
+{
+    if (value == this->value() && maximum == this->maximum())
+        return;
+    // QProgressBar repaints at once as its value moves; here the change
+    // waits for the next frame, with every other change of the refresh.
+    setUpdatesEnabled(false);
+    setMaximum(maximum);
+    setValue(std::min(value, maximum));
+    setUpdatesEnabled(true);  // and asks for that paint
+}
+
+void LevelBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect all = rect();
+    painter.fillRect(all, palette().color(QPalette::Mid));
+    const QRect inside = all.adjusted(1, 1, -1, -1);
+    const qint64 span = qint64(maximum()) - minimum();
+    const qint64 level = std::clamp<qint64>(qint64(value()) - minimum(), 0, span);
+    const int filled = span > 0 ? static_cast<int>(level * inside.width() / span) : 0;
+    painter.fillRect(QRect(inside.topLeft(), QSize(filled, inside.height())),
+                     palette().color(QPalette::Highlight));
+    painter.fillRect(inside.adjusted(filled, 0, 0, 0), palette().color(QPalette::Base));
+}
+
 ModeRadio::ModeRadio(const QString& text, bool checked, std::function<void()> chosen) : QRadioButton(text)
 {
     setChecked(checked);

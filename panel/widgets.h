@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollArea>
 
@@ -51,6 +52,24 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A level bar drawn the way process displays draw tank levels: flat and
+// opaque, a one-pixel frame, the groove in the palette's base colour and the
+// level in its highlight, in every style; neither the style's rounded bar nor
+// the box behind it is painted when the level moves. It is as high as the
+// style's bar, and at least as high as a line of text.
+class LevelBar : public QProgressBar {
+public:
+    LevelBar();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Sets the maximum, then the value (a value past the maximum shows a full
+    // bar); the bar paints with the window's next frame, not at once.
+    void set_level(int value, int maximum);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A mode radio button that reports, once each, every time it is chosen: when
