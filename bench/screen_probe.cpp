@@ -3,9 +3,12 @@
 // program, waits for its first frame, presses F5 (with xdotool, as a user
 // would), and for SECONDS notes every frame the program draws, seen as X
 // Damage events on its window. A burst of damage within 200 ms is one frame.
-// It prints the intervals between frames against 1000 ms, the drift over the
-// whole run, and the CPU time the program used per minute.
-//   screen_probe SECONDS PROGRAM
+// It prints the intervals between frames against the tick interval, the
+// drift over the whole run, and the CPU time the program used per minute.
+// RATE ticks a wall second (default 1): the program is given that time scale
+// first with as many presses of ] as it takes, and a one-label window RATE
+// as its argument; a burst is then damage within a third of the interval.
+//   screen_probe SECONDS PROGRAM [RATE [PRESSES]]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,11 +52,16 @@ double cpu_ms(pid_t pid)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fputs("usage: screen_probe SECONDS PROGRAM\n", stderr);
+    if (argc < 3 || argc > 5) {
+        std::fputs("usage: screen_probe SECONDS PROGRAM [RATE [PRESSES]]\n", stderr);
         return 2;
     }
     const double seconds = std::atof(argv[1]);
+    const int rate = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
+    const int presses = argc > 4 ? std::atoi(argv[4]) : 0;
+    const double interval = 1000.0 / rate;
+    const auto burst = std::chrono::duration<double, std::milli>(std::min(200.0, interval / 3));
+    const std::string rate_arg = std::to_string(rate);
     DamageWatch display;
     if (!display.open("screen_probe"))
         return 1;
@@ -61,7 +69,10 @@ int main(int argc, char* argv[])
 
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(argv[2], argv[2], static_cast<char*>(nullptr));
+        if (presses == 0 && rate > 1)  // the one-label window takes the rate itself
+            execl(argv[2], argv[2], rate_arg.c_str(), static_cast<char*>(nullptr));
+        else
+            execl(argv[2], argv[2], static_cast<char*>(nullptr));
         _exit(127);
     }
     xcb_window_t window = 0;
@@ -90,8 +101,11 @@ int main(int argc, char* argv[])
             if (notify->drawable == window && !pressed) {
                 // The first frame is up: let it settle, then start the line.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                const std::string key =
-                    "xdotool windowfocus --sync " + std::to_string(window) + " key F5 >/dev/null 2>&1";
+                std::string keys;
+                for (int i = 0; i < presses; ++i)
+                    keys += " bracketright";
+                const std::string key = "xdotool windowfocus --sync " + std::to_string(window) + " key --delay 50" +
+                                        keys + " F5 >/dev/null 2>&1";
                 if (std::system(key.c_str()) != 0)
                     std::fputs("screen_probe: xdotool failed\n", stderr);
                 pressed = true;
@@ -99,7 +113,7 @@ int main(int argc, char* argv[])
                 cpu_at_start = cpu_ms(pid);
                 frames.clear();
             } else if (notify->drawable == window && pressed) {
-                if (frames.empty() || now - last_damage > std::chrono::milliseconds(200))
+                if (frames.empty() || now - last_damage > burst)
                     frames.push_back(now);
                 last_damage = now;
             }
@@ -119,13 +133,13 @@ int main(int argc, char* argv[])
     double sum = 0, worst = 0;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         const double ms = std::chrono::duration<double, std::milli>(frames[i] - frames[i - 1]).count();
-        sum += ms - 1000;
-        worst = std::max(worst, std::abs(ms - 1000));
+        sum += ms - interval;
+        worst = std::max(worst, std::abs(ms - interval));
     }
     const auto n = static_cast<double>(frames.size() - 1);
     const double span = std::chrono::duration<double, std::milli>(frames.back() - frames.front()).count();
     // intervals, mean lateness (ms), max |deviation| (ms), drift (%), CPU ms per minute
-    std::printf("%zu %.3f %.3f %.3f %.1f\n", frames.size() - 1, sum / n, worst, (span / (n * 1000) - 1) * 100,
+    std::printf("%zu %.3f %.3f %.3f %.1f\n", frames.size() - 1, sum / n, worst, (span / (n * interval) - 1) * 100,
                 cpu / wall_min);
     return 0;
 }

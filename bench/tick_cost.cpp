@@ -6,8 +6,10 @@
 // event loop. Between ticks the event loop runs, so the painting left for
 // later is done outside the measure.
 //   tick_cost [TICKS]   (default 200)
+// Last, F8 from a fresh Start at 100 % to the first warning (1229 ticks),
+// the window painting as it goes.
 // prints: tick median, max; draining tick median, max; refresh median after
-// an ordinary tick, after a draining one (ms)
+// an ordinary tick, after a draining one; F8 to the warning (ms)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -72,9 +74,17 @@ int main(int argc, char* argv[])
         tick(draining, draining_refresh);
         QTest::qWait(20);
     }
-    std::printf("%.4f %.4f %.4f %.4f %.4f %.4f\n", median(ordinary),
+    sim.line.reset();
+    QTest::qWait(100);
+    sim.line.start();
+    const auto f8 = Clock::now();
+    sim.fast_forward();
+    while (sim.fast_forwarding())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double fast_forward_ms = ms(Clock::now() - f8);
+    std::printf("%.4f %.4f %.4f %.4f %.4f %.4f %.1f %ld\n", median(ordinary),
                 *std::max_element(ordinary.begin(), ordinary.end()), median(draining),
                 *std::max_element(draining.begin(), draining.end()), median(ordinary_refresh),
-                median(draining_refresh));
+                median(draining_refresh), fast_forward_ms, sim.record().current().ticks - 1);
     return 0;
 }
