@@ -108,10 +108,9 @@ bool PackagingLine::process_one_device()
             current_case_cartons = 0;
             --cases;
             ++pallet_cases;
-            if (holds(PALLET_FULL)) {
-                pallet_cases = PALLET_CAPACITY;
+            // The pallet was below its capacity (step 2), so it holds exactly that now.
+            if (holds(PALLET_FULL))
                 return stop(PALLET_FULL);
-            }
         }
     }
 

@@ -639,3 +639,32 @@ TEST(StopLimits, HorizonAndExtrapolation)
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Past FORECAST_EXACT_TICKS the forecast places the stop by the speed, and
+// still in the tick the line meets it.
+TEST(Forecast, ExtrapolatedStopIsTheSteppedOne)
+{
+    for (double factor : {0.02, 0.023, 0.0251}) {
+        PackagingLine line;
+        line.speed_factor = factor;
+        const Forecast f = forecast(line);
+        ASSERT_TRUE(f.approximate) << factor;
+        FakeTimer timer(line);
+        line.start();
+        const long ticks = timer.run(1'000'000);
+        EXPECT_EQ(*f.stop_tick, static_cast<double>(ticks)) << factor;
+    }
+}
+
+// Each stop's short name (in a plot's legend and bands) is its status text's.
+TEST(StopReasons, ShortNamesAreTheirStatusTexts)
+{
+    for (const StopReasonRow& r : STOP_REASONS)
+        EXPECT_EQ("Stopped - " + std::string(r.short_name), r.text);
+}
+
+}  // namespace
+}  // namespace tolvane

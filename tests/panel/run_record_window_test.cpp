@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include <QAccessible>
 #include <QAreaSeries>
@@ -511,5 +512,101 @@ INSTANTIATE_TEST_SUITE_P(Factors, ExtremeSpeed,
                                     : info.param > 1       ? std::string("TenToThe300")
                                                            : std::string("Denormal");
                          });
+
+}  // namespace
+
+namespace {
+
+using tolvane::PALLET_CAPACITY;
+
+// Each plotted level, and its legend entry, is the level its name says: at
+// the default stop the six end apart from one another.
+TEST_F(RecordTest, EachLevelIsPlottedUnderItsOwnName)
+{
+    run_to_stop();  // outfeed 50, cartons 663, IFUs 1663, cases 82, pallet 18
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const std::map<QString, double> ends = {{"Infeed devices", 0}, {"Outfeed trays", 100},
+                                            {"Cartons", 66.3},     {"IFUs", 83.15},
+                                            {"Cases", 82},         {"Pallet cases", 30}};
+    int found = 0;
+    QChart* chart = record->chart(RunRecordWindow::PRESENT);
+    for (QLineSeries* series : series_of<QLineSeries>(chart)) {
+        const auto end = ends.find(series->name());
+        if (end == ends.end())
+            continue;
+        ++found;
+        ASSERT_FALSE(series->points().isEmpty()) << series->name().toStdString();
+        EXPECT_NEAR(series->points().back().y(), end->second, 1e-9) << series->name().toStdString();
+        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
+        ASSERT_EQ(markers.size(), 1);
+        EXPECT_EQ(markers.front()->label(), series->name());
+    }
+    EXPECT_EQ(found, 6);
+}
+
+// The forecast goes on from where the run stands now: after its running and
+// its standing.
+TEST_F(RecordTest, TheForecastStartsWhereTheRunStandsNow)
+{
+    run_to_stop();
+    clock += 300;  // five minutes standing
+    click("+5 Trays");
+    click("Clear Outfeed");
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    QLineSeries* level = nullptr;
+    QLineSeries* ahead = nullptr;
+    for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::PRESENT))) {
+        if (series->name() == "Infeed devices")
+            level = series;
+        if (series->name() == "Forecast: Infeed devices")
+            ahead = series;
+    }
+    ASSERT_TRUE(level && ahead);
+    ASSERT_FALSE(level->points().isEmpty() || ahead->points().isEmpty());
+    EXPECT_DOUBLE_EQ(ahead->points().front().x(), level->points().back().x());
+    EXPECT_GT(level->points().back().x() * 60, 1350 + 299);  // minutes: the running and the standing
+}
+
+// A run longer than the samples kept (neighbours merged, each with its least
+// and most) still draws a draining level as falling, never back up.
+TEST_F(RecordTest, ALongRunDrawsItsLevelsInTheOrderTheyCame)
+{
+    sim.line.speed_factor = 0.2;  // a device every five seconds: 6750 s to drain
+    sim.line.start();
+    for (int i = 0; i < 6000 && sim.line.running; ++i) {
+        clock += 1;
+        sim.tick_timer().stop();
+        sim.line.tick();
+    }
+    ASSERT_GT(sim.record().current().ticks_a_sample, 1);
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::PRESENT))) {
+        if (series->name() != "Infeed devices")
+            continue;
+        const QList<QPointF> points = series->points();
+        ASSERT_GT(points.size(), 100);
+        for (qsizetype i = 1; i < points.size(); ++i)
+            ASSERT_LE(points[i].y(), points[i - 1].y()) << "point " << i << " of " << points.size();
+    }
+}
+
+// A figure only the compared run has is copied into its column, the present
+// run's left empty.
+TEST_F(RecordTest, CopyPutsAFigureOnlyTheComparedRunHasInItsColumn)
+{
+    sim.line.pallet_cases = PALLET_CAPACITY;
+    for (int i = 0; i < 1001; ++i)
+        sim.line.start();  // stops at once: the pallet is full; a thousand stops are kept whole
+    click("Reset");
+    sim.line.start();
+    sim.line.pause();
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const QStringList lines = record->figures_text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains("Stops not shown in the plot\t\t1")) << record->figures_text().toStdString();
+}
 
 }  // namespace
