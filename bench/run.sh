@@ -41,7 +41,7 @@ QT_QPA_PLATFORM=offscreen "$b/line_bench" --benchmark_min_time=0.5 --benchmark_c
     grep -E '^(device step|tick|forecast|warnings)'
 
 read -r tick_median tick_max drain_median drain_max refresh_median drain_refresh_median f8_ms f8_ticks \
-    < <("$b/tick_cost" 200)
+    x60_drift x60_ticks < <("$b/tick_cost" 200 "$(( seconds < 300 ? seconds : 300 ))")
 # map, frame, peak of each program in turn, medians of 21 start-ups
 read -r -a startup < <("$b/startup_probe" 21 "$program" "$before_program" "$b/one_label_window" | tr '\n' ' '; echo)
 read -r second_hour refresh_hour samples_hour stops_hour second_week refresh_week samples_week stops_week \
@@ -51,8 +51,10 @@ read -r rss_week _ < <("$b/record_bench" memory 604800)
 read -r n_p late_p max_p drift_p cpu_p < <("$b/screen_probe" "$seconds" "$program")
 read -r n_o late_o max_o drift_o cpu_o < <("$b/screen_probe" "$seconds" "$before_program")
 read -r n_b late_b max_b drift_b cpu_b < <("$b/screen_probe" "$seconds" "$b/one_label_window")
-# Line time at x60 (five presses of ]) against a one-label window changing 60 times a second.
-read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 < <("$b/screen_probe" "$seconds" "$program" 60 5)
+# Line time at x60 (five presses of ]) against a one-label window changing 60 times a second;
+# the line at 7 % (25 presses of Speed -10%), so that it runs 5 minutes of wall time at x60.
+x60_keys="$(printf 'ctrl+minus %.0s' $(seq 25))$(printf 'bracketright %.0s' $(seq 5))"
+read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 < <("$b/screen_probe" "$seconds" "$program" 60 "$x60_keys")
 read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 < <("$b/screen_probe" "$seconds" "$b/one_label_window" 60)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
@@ -79,7 +81,9 @@ row "what" "the program" "" "one label" "" "/label"
 row "CPU per minute (ms)" "$cpu_p60" "" "$cpu_b60" "" "$(ratio "$cpu_p60" "$cpu_b60")"
 row "tick interval: mean lateness (ms)" "$late_p60" "" "$late_b60" "" "$(ratio "$late_p60" "$late_b60")"
 row "tick interval: max |deviation| from 16.67 (ms)" "$max_p60" "" "$max_b60" "" ""
-row "drift over the run (%)" "$drift_p60" "" "$drift_b60" "" ""
+row "frames: drift over the run (%)" "$drift_p60" "" "$drift_b60" "" ""
+row "line time against the wall: drift (%)" "$x60_drift" "" "" "" ""
+row "  over ticks" "$x60_ticks" "" "" "" ""
 row "intervals seen" "$n_p60" "" "$n_b60" "" ""
 printf '%-50s %9s ms for %s ticks: %s of the %s ms they take at x60\n' "F8 from Start to the first warning" \
     "$f8_ms" "$f8_ticks" "$(ratio "$f8_ms" "$(awk -v t="$f8_ticks" 'BEGIN { print t * 1000 / 60 }')")" \

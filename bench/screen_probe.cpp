@@ -5,10 +5,11 @@
 // Damage events on its window. A burst of damage within 200 ms is one frame.
 // It prints the intervals between frames against the tick interval, the
 // drift over the whole run, and the CPU time the program used per minute.
-// RATE ticks a wall second (default 1): the program is given that time scale
-// first with as many presses of ] as it takes, and a one-label window RATE
-// as its argument; a burst is then damage within a third of the interval.
-//   screen_probe SECONDS PROGRAM [RATE [PRESSES]]
+// RATE ticks a wall second (default 1): KEYS (xdotool key names) are pressed
+// before F5 to give the program that time scale, or else a one-label window
+// is given RATE as its argument; a burst is then damage within a third of
+// the interval.
+//   screen_probe SECONDS PROGRAM [RATE [KEYS]]
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,12 +54,12 @@ double cpu_ms(pid_t pid)
 int main(int argc, char* argv[])
 {
     if (argc < 3 || argc > 5) {
-        std::fputs("usage: screen_probe SECONDS PROGRAM [RATE [PRESSES]]\n", stderr);
+        std::fputs("usage: screen_probe SECONDS PROGRAM [RATE [KEYS]]\n", stderr);
         return 2;
     }
     const double seconds = std::atof(argv[1]);
     const int rate = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
-    const int presses = argc > 4 ? std::atoi(argv[4]) : 0;
+    const std::string keys = argc > 4 ? std::string(" ") + argv[4] : std::string();
     const double interval = 1000.0 / rate;
     const auto burst = std::chrono::duration<double, std::milli>(std::min(200.0, interval / 3));
     const std::string rate_arg = std::to_string(rate);
@@ -69,7 +70,7 @@ int main(int argc, char* argv[])
 
     const pid_t pid = fork();
     if (pid == 0) {
-        if (presses == 0 && rate > 1)  // the one-label window takes the rate itself
+        if (keys.empty() && rate > 1)  // the one-label window takes the rate itself
             execl(argv[2], argv[2], rate_arg.c_str(), static_cast<char*>(nullptr));
         else
             execl(argv[2], argv[2], static_cast<char*>(nullptr));
@@ -101,9 +102,6 @@ int main(int argc, char* argv[])
             if (notify->drawable == window && !pressed) {
                 // The first frame is up: let it settle, then start the line.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                std::string keys;
-                for (int i = 0; i < presses; ++i)
-                    keys += " bracketright";
                 const std::string key = "xdotool windowfocus --sync " + std::to_string(window) + " key --delay 50" +
                                         keys + " F5 >/dev/null 2>&1";
                 if (std::system(key.c_str()) != 0)

@@ -6,10 +6,13 @@
 // event loop. Between ticks the event loop runs, so the painting left for
 // later is done outside the measure.
 //   tick_cost [TICKS]   (default 200)
-// Last, F8 from a fresh Start at 100 % to the first warning (1229 ticks),
-// the window painting as it goes.
+// Then F8 from a fresh Start at 100 % to the first warning (1229 ticks),
+// the window painting as it goes. Last, line time at x60 against the wall
+// clock over SECONDS (default 30), at 5 % so that the line runs throughout.
+//   tick_cost [TICKS [SECONDS]]
 // prints: tick median, max; draining tick median, max; refresh median after
-// an ordinary tick, after a draining one; F8 to the warning (ms)
+// an ordinary tick, after a draining one; F8 to the warning (ms) and its
+// ticks; line time's drift at x60 (%) and its ticks
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -82,9 +85,22 @@ int main(int argc, char* argv[])
     while (sim.fast_forwarding())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double fast_forward_ms = ms(Clock::now() - f8);
-    std::printf("%.4f %.4f %.4f %.4f %.4f %.4f %.1f %ld\n", median(ordinary),
+    const long fast_forward_ticks = sim.record().current().ticks - 1;
+
+    const double seconds = argc > 2 ? std::atof(argv[2]) : 30;
+    sim.line.reset();
+    sim.line.speed_factor = 0.05;
+    sim.set_time_scale(60);
+    QTest::qWait(100);
+    sim.line.start();
+    const auto x60 = Clock::now();
+    QTest::qWait(static_cast<int>(seconds * 1000));
+    const double wall = std::chrono::duration<double>(Clock::now() - x60).count();
+    const long x60_ticks = sim.record().current().ticks - 1;  // after the Start tick
+    const double drift = (static_cast<double>(x60_ticks) / (wall * 60) - 1) * 100;
+    std::printf("%.4f %.4f %.4f %.4f %.4f %.4f %.1f %ld %.3f %ld\n", median(ordinary),
                 *std::max_element(ordinary.begin(), ordinary.end()), median(draining),
                 *std::max_element(draining.begin(), draining.end()), median(ordinary_refresh),
-                median(draining_refresh), fast_forward_ms, sim.record().current().ticks - 1);
+                median(draining_refresh), fast_forward_ms, fast_forward_ticks, drift, x60_ticks);
     return 0;
 }
