@@ -186,13 +186,14 @@ int main(int argc, char* argv[])
         "tick, 1350 devices + refresh: %.2f us = %.1fx the ordinary tick, %.4f%% of the 1000 ms interval\n",
         worst / 1e3, worst / one, 100 * worst / 1e9);
     for (const char* arg : {"0", "60"})
-        std::printf("warnings per refresh (%s): every stop's own limit %.3f us, the forecast's one stop "
-                    "before %.3f us, ratio %.3f\n",
-                    arg[0] == '0' ? "fresh line" : "slowest counted line",
-                    reporter.ns[std::string("BM_WarningsNow/") + arg] / 1e3,
-                    reporter.ns[std::string("BM_WarningBefore/") + arg] / 1e3,
-                    reporter.ns[std::string("BM_WarningsNow/") + arg] /
-                        reporter.ns[std::string("BM_WarningBefore/") + arg]);
+        std::printf(
+            "warnings per refresh (%s): every stop's own limit %.3f us, the forecast's one stop "
+            "before %.3f us, ratio %.3f\n",
+            arg[0] == '0' ? "fresh line" : "slowest counted line",
+            reporter.ns[std::string("BM_WarningsNow/") + arg] / 1e3,
+            reporter.ns[std::string("BM_WarningBefore/") + arg] / 1e3,
+            reporter.ns[std::string("BM_WarningsNow/") + arg] /
+                reporter.ns[std::string("BM_WarningBefore/") + arg]);
     const double recorded = reporter.ns["BM_LineTickRecorded"];
     const double unrecorded = reporter.ns["BM_LineTickUnrecorded"];
     // The program's tick (BM_TickOneDevice) is recorded; without the record it

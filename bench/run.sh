@@ -51,11 +51,14 @@ read -r rss_week _ < <("$b/record_bench" memory 604800)
 read -r n_p late_p max_p drift_p cpu_p < <("$b/screen_probe" "$seconds" "$program")
 read -r n_o late_o max_o drift_o cpu_o < <("$b/screen_probe" "$seconds" "$before_program")
 read -r n_b late_b max_b drift_b cpu_b < <("$b/screen_probe" "$seconds" "$b/one_label_window")
-# Line time at x60 (five presses of ]) against a one-label window changing 60 times a second;
-# the line at 7 % (25 presses of Speed -10%), so that it runs 5 minutes of wall time at x60.
-x60_keys="$(printf 'ctrl+minus %.0s' $(seq 25))$(printf 'bracketright %.0s' $(seq 5))"
-read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 < <("$b/screen_probe" "$seconds" "$program" 60 "$x60_keys")
-read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 < <("$b/screen_probe" "$seconds" "$b/one_label_window" 60)
+# Line time at x60 (five presses of ]) against a one-label window changing 60 times a second,
+# for 20 s: at 100 % the line stops after 22.5 s at x60, and until then every tick changes the
+# panel, as every change of the label does. (Line time's drift over 5 minutes at x60 is
+# measured from the ticks, by tick_cost.)
+x60_seconds=$(( seconds < 20 ? seconds : 20 ))
+read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 < <("$b/screen_probe" "$x60_seconds" "$program" 60 \
+    "bracketright bracketright bracketright bracketright bracketright")
+read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 < <("$b/screen_probe" "$x60_seconds" "$b/one_label_window" 60)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
 row() { printf '%-50s %12s %12s %12s %8s %8s\n' "$@"; }
@@ -76,7 +79,7 @@ row "start-up to first frame (ms, median of 21)" "${startup[1]}" "${startup[4]}"
 row "peak resident memory (MiB)" "${startup[2]}" "${startup[5]}" "${startup[8]}" \
     "$(ratio "${startup[2]}" "${startup[5]}")" "$(ratio "${startup[2]}" "${startup[8]}")"
 echo
-echo "== at x60 (60 ticks a wall second) beside a one-label window changing 60 times a second, $seconds s"
+echo "== at x60 (60 ticks a wall second) beside a one-label window changing 60 times a second, $x60_seconds s"
 row "what" "the program" "" "one label" "" "/label"
 row "CPU per minute (ms)" "$cpu_p60" "" "$cpu_b60" "" "$(ratio "$cpu_p60" "$cpu_b60")"
 row "tick interval: mean lateness (ms)" "$late_p60" "" "$late_b60" "" "$(ratio "$late_p60" "$late_b60")"

@@ -102,8 +102,8 @@ int main(int argc, char* argv[])
             if (notify->drawable == window && !pressed) {
                 // The first frame is up: let it settle, then start the line.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                const std::string key = "xdotool windowfocus --sync " + std::to_string(window) + " key --delay 50" +
-                                        keys + " F5 >/dev/null 2>&1";
+                const std::string key = "xdotool windowfocus --sync " + std::to_string(window) +
+                                        " key --delay 50" + keys + " F5 >/dev/null 2>&1";
                 if (std::system(key.c_str()) != 0)
                     std::fputs("screen_probe: xdotool failed\n", stderr);
                 pressed = true;
@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
     const auto n = static_cast<double>(frames.size() - 1);
     const double span = std::chrono::duration<double, std::milli>(frames.back() - frames.front()).count();
     // intervals, mean lateness (ms), max |deviation| (ms), drift (%), CPU ms per minute
-    std::printf("%zu %.3f %.3f %.3f %.1f\n", frames.size() - 1, sum / n, worst, (span / (n * interval) - 1) * 100,
-                cpu / wall_min);
+    std::printf("%zu %.3f %.3f %.3f %.1f\n", frames.size() - 1, sum / n, worst,
+                (span / (n * interval) - 1) * 100, cpu / wall_min);
     return 0;
 }

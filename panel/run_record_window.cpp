@@ -493,32 +493,68 @@ void RunRecordWindow::changeEvent(QEvent* event)
     }
 }
 
-// The plots take the window's light or dark look; each forecast is its
-// level's colour, dashed, and each band the colour of its supply or buffer.
+// The plots take the window's light or dark look. The levels have hues told
+// apart with the common colour-vision deficiencies too (Okabe and Ito's), lit
+// up on a dark background until they read on it; the IFUs and the cases,
+// whose lines lie on each other for most of a run, are dotted and
+// dash-dotted. Each forecast is its level's colour, dashed. The stop bands
+// are grey, each reason hatched its own way, so that no band has a level's
+// colour. The tables write in a text colour that reads on their background
+// in every palette state.
 void RunRecordWindow::follow_theme()
 {
-    // Six hues told apart on light and dark backgrounds alike.
-    static const std::array<QColor, SERIES> colours = {QColor(0x1f77b4), QColor(0xff7f0e), QColor(0x2ca02c),
-                                                       QColor(0xd62728), QColor(0x9467bd), QColor(0x17becf)};
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const QColor base = palette().color(QPalette::Base);
     for (RunView* view : {present_.get(), compared_.get()}) {
-        view->chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+        view->chart->setTheme(base.lightness() < 128 ? QChart::ChartThemeDark : QChart::ChartThemeLight);
         view->chart->setBackgroundBrush(palette().brush(QPalette::Base));
         for (std::size_t i = 0; i < SERIES; ++i) {
-            QPen pen(colours[i], 1);
+            QPen pen(level_colour(i, base), i == IFUS || i == CASES ? 2 : 1);
+            pen.setStyle(i == IFUS ? Qt::DotLine : i == CASES ? Qt::DashDotLine : Qt::SolidLine);
             view->levels[i]->setPen(pen);
             pen.setStyle(Qt::DashLine);
+            pen.setWidth(1);
             view->forecast[i]->setPen(pen);
         }
+        static constexpr Qt::BrushStyle HATCHING[] = {Qt::BDiagPattern, Qt::Dense5Pattern,
+                                                      Qt::FDiagPattern, Qt::DiagCrossPattern,
+                                                      Qt::HorPattern,   Qt::VerPattern};
+        QColor grey(0x80, 0x80, 0x80, 120);  // a mid grey: apart from black and white alike
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-            QColor colour = colours[STOP_REASONS[i].series];
-            colour.setAlpha(70);
-            view->bands[i]->setBrush(colour);
+            view->bands[i]->setBrush(QBrush(grey, HATCHING[i]));
             view->bands[i]->setPen(Qt::NoPen);
         }
         view->actions->setColor(palette().color(QPalette::WindowText));
         view->actions->setBorderColor(palette().color(QPalette::WindowText));
+        QPalette table = palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor behind = table.color(group, QPalette::Base);
+            if (contrast_ratio(table.color(group, QPalette::Text), behind) >= 4.5)
+                continue;
+            const QColor active = table.color(QPalette::Active, QPalette::Text);
+            const QColor plain = contrast_ratio(Qt::black, behind) > contrast_ratio(Qt::white, behind)
+                                     ? QColor(Qt::black)
+                                     : QColor(Qt::white);
+            table.setColor(group, QPalette::Text, contrast_ratio(active, behind) >= 4.5 ? active : plain);
+        }
+        view->table->setPalette(table);
     }
+}
+
+QColor RunRecordWindow::level_colour(std::size_t series, const QColor& background)
+{
+    // Okabe and Ito's blue, yellow, bluish green, reddish purple and sky
+    // blue (the five of theirs that stay furthest apart, as a deuteranope sees
+    // them too, once darkened to read on white); the pallet black on a light
+    // background, white on a dark one.
+    static const std::array<QColor, SERIES - 1> hues = {QColor(0x0072b2), QColor(0xf0e442), QColor(0x009e73),
+                                                        QColor(0xcc79a7), QColor(0x56b4e9)};
+    const bool dark = background.lightness() < 128;
+    if (series == PALLET_CASES)
+        return dark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor colour = hues[series];
+    for (int step = 0; step < 20 && contrast_ratio(colour, background) < 3; ++step)
+        colour = dark ? colour.lighter(110) : colour.darker(110);
+    return colour;
 }
 
 void RunRecordWindow::list_finished_runs()

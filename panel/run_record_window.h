@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include <QColor>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +53,9 @@ public:
     QChart* chart(Side side) const;
     QTableWidget* table(Side side) const;
     QComboBox* compared_run() const { return compare_; }
+
+    // The colour a level's line has on a background.
+    static QColor level_colour(std::size_t series, const QColor& background);
 
     // What the plots name their series, in the record's order.
     static const std::array<const char*, tolvane::SERIES> SERIES_NAMES;

@@ -20,7 +20,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -549,7 +548,17 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
     QPushButton* pause = make_button("Pause", line, context, &PackagingLine::pause);
     add_shortcuts(pause, &root, "Pause the line", {QKeySequence(Qt::Key_F6)});
     controls->add(pause, 5);
-    controls->add(make_button("Reset", line, context, &PackagingLine::reset), 5);
+    QPushButton* reset = make_button("Reset", line, context, &PackagingLine::reset);
+    controls->add(reset, 5);
+    // A screen reader hears what each did (a stop at Start is said by the stop's notice).
+    QObject::connect(start, &QPushButton::clicked, context, [this] {
+        if (line.running)
+            announce(status_label->text(), notice_);
+    });
+    QObject::connect(pause, &QPushButton::clicked, context,
+                     [this] { announce(status_label->text(), notice_); });
+    QObject::connect(reset, &QPushButton::clicked, context,
+                     [this] { announce_reset(QStringLiteral("Reset")); });
     QPushButton* faster = make_button("Speed +10%", line, context, &PackagingLine::speed_up);
     add_shortcuts(faster, &root, "Raise the speed by 10%",
                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -592,6 +601,7 @@ void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
         auto* radio = new ModeRadio(qstr(text(value)), value == line.mode, [this, value] {
             line.mode = value;
             line.change_mode();
+            announce_reset(QStringLiteral("Mode %1").arg(qstr(text(value))));
         });
         modes->addButton(radio);
         mode_frame->addWidget(radio);
@@ -605,7 +615,7 @@ struct BoxDescription {
     const char* caption;
     const char* measures;  // what the bar shows, for screen readers
     QGroupBox* TolvaneSimulator::*frame;
-    QProgressBar* TolvaneSimulator::*bar;
+    LevelBar* TolvaneSimulator::*bar;
     QLabel* TolvaneSimulator::*label;
     int Counts::*count;
     const char* unit;
@@ -754,11 +764,8 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
 
     auto* bar = new LevelBar;
     this->*d.bar = bar;
-    bar->setObjectName(QLatin1String(LEVEL_BAR_NAME));
-    bar->setTextVisible(false);
     const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
-    if (d.level)
-        bar->setMaximum(maximum);
+    bar->set_level(0, maximum);
     inner->addWidget(bar);
 
     auto* label = this->*d.label =
@@ -785,7 +792,7 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
             box.warning =
                 new Readout({warning_text(WARNING_SECONDS - 1, true) + LINE_TIME, warning_text(0, true),
                              warning_text(WARNING_SECONDS - 1, false) + LINE_TIME, FIRST_OUT_TEXT,
-                             fills ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT});
+                             fills ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT, unchanged_text(box)});
             box.warning->setObjectName(QStringLiteral("warning"));
             QFont bold = box.warning->font();
             bold.setBold(true);
@@ -800,6 +807,24 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         row->addStretch();
         box.button = make_button(d.button, line, window_events_.get(), d.operation);
         row->addWidget(box.button);
+        // What the action left: the box's new level, or that it was full (or
+        // empty) already and nothing changed.
+        QObject::connect(box.button, &QPushButton::pressed, window_events_.get(),
+                         [this] { counts_before_action_ = line.counts(); });
+        QObject::connect(box.button, &QPushButton::clicked, window_events_.get(), [this, &box] {
+            const bool changed = line.counts() != counts_before_action_;
+            if (!changed) {
+                box.unchanged_at = steady_seconds();
+                update_display();
+                // The note goes again with a refresh once its three seconds are over.
+                QTimer::singleShot(3100, Qt::PreciseTimer, window_events_.get(),
+                                   [this] { update_display(); });
+            }
+            announce(box.caption + QStringLiteral(": ") +
+                         (changed ? box.label->text().replace(QLatin1Char('\n'), QStringLiteral(", "))
+                                  : unchanged_text(box)),
+                     notice_);
+        });
         if (d.frame == &TolvaneSimulator::pallet_frame)
             pallet_button = box.button;
     }
@@ -894,7 +919,7 @@ void TolvaneSimulator::show_about()
         QStringLiteral(
             "<h3>Tolvane Simulator %1</h3>"
             "<p>Watch the end of a packaging line, and see which supply or buffer stops it first.</p>"
-            "<p>Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later).</p>")
+            "<p>Licence: GNU General Public License, version 3 or later (<nobr>GPL-3.0-or-later</nobr>).</p>")
             .arg(QStringLiteral(TOLVANE_VERSION)),
         QMessageBox::Close, QApplication::activeWindow());
     box->setObjectName(QStringLiteral("about"));
@@ -997,6 +1022,9 @@ void TolvaneSimulator::show_warnings()
         } else if (marks_[i] == Mark::ALSO) {
             note = Note::MARK;
             text = row(reason).level == Level::FILLS ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT;
+        } else if (box.unchanged_at && steady_seconds() - *box.unchanged_at < 3) {
+            note = Note::UNCHANGED;
+            text = unchanged_text(box);
         } else if (tick) {
             note = first ? Note::FIRST : Note::THEN;
             text = warning_text(*tick, first) + (*tick >= 0.5 ? line_time() : QString());
@@ -1045,8 +1073,24 @@ void TolvaneSimulator::show_note(Box& box, Note note, const QString& text)
     const bool counts = note == Note::FIRST || note == Note::THEN;
     box.warning->setPalette(counts ? text_on_window(root.palette(), caution_colour) : QPalette());
     QFont font = box.warning->font();
-    font.setBold(note != Note::THEN);
+    font.setBold(note != Note::THEN && note != Note::UNCHANGED);
     box.warning->setFont(font);
+}
+
+// A supply action that found its supply full (or the outfeed empty).
+QString TolvaneSimulator::unchanged_text(const Box& box) const
+{
+    return box.reason && row(*box.reason).level == Level::FILLS
+               ? QStringLiteral("Already empty: nothing cleared")
+               : QStringLiteral("Already full: nothing added");
+}
+
+// Reset and a change of mode put the line back to its start: said with
+// what the panel then shows.
+void TolvaneSimulator::announce_reset(const QString& what)
+{
+    announce(what + QStringLiteral(": ") + status_label->text() + QStringLiteral(", ") + speed_label->text(),
+             notice_);
 }
 
 // Where the boxes scroll (a screen too low even for two columns), a box

@@ -25,7 +25,6 @@ class QHBoxLayout;
 class QLabel;
 class QMainWindow;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class RunRecordWindow;
@@ -48,28 +47,28 @@ public:
 
     ElidingLabel* speed_label = nullptr;
     QGroupBox* infeed_frame = nullptr;
-    QProgressBar* infeed_bar = nullptr;
+    LevelBar* infeed_bar = nullptr;
     QLabel* infeed_label = nullptr;
     QGroupBox* outfeed_frame = nullptr;
-    QProgressBar* outfeed_bar = nullptr;
+    LevelBar* outfeed_bar = nullptr;
     QLabel* outfeed_label = nullptr;
     QGroupBox* carton_frame = nullptr;
-    QProgressBar* carton_bar = nullptr;
+    LevelBar* carton_bar = nullptr;
     QLabel* carton_label = nullptr;
     QGroupBox* ifu_frame = nullptr;
-    QProgressBar* ifu_bar = nullptr;
+    LevelBar* ifu_bar = nullptr;
     QLabel* ifu_label = nullptr;
     QGroupBox* case_supply_frame = nullptr;
-    QProgressBar* case_supply_bar = nullptr;
+    LevelBar* case_supply_bar = nullptr;
     QLabel* case_supply_label = nullptr;
     QGroupBox* current_carton_frame = nullptr;
-    QProgressBar* current_carton_bar = nullptr;
+    LevelBar* current_carton_bar = nullptr;
     QLabel* current_carton_label = nullptr;
     QGroupBox* current_case_frame = nullptr;
-    QProgressBar* current_case_bar = nullptr;
+    LevelBar* current_case_bar = nullptr;
     QLabel* current_case_label = nullptr;
     QGroupBox* pallet_frame = nullptr;
-    QProgressBar* pallet_bar = nullptr;
+    LevelBar* pallet_bar = nullptr;
     QLabel* pallet_label = nullptr;
     QPushButton* pallet_button = nullptr;
     QLabel* status_label = nullptr;
@@ -115,7 +114,7 @@ public:
 private:
     // What a box says beside its button: nothing, a countdown to the stop
     // that comes first or to one that follows, or its mark at a stop.
-    enum class Note { NONE, FIRST, THEN, MARK };
+    enum class Note { NONE, FIRST, THEN, MARK, UNCHANGED };
     // The mark of a box at a stop: the one that stopped the line, or one
     // that would stop it as well.
     enum class Mark { NONE, FIRST_OUT, ALSO };
@@ -136,9 +135,10 @@ private:
         // The warning before the stop its level brings, if it can stop the line.
         QLabel* warning = nullptr;
         std::optional<tolvane::StopReason> reason;
-        std::optional<double> warned_at;  // when (record's clock) it last counted down
-        std::optional<Note> note;         // as shown; none until first shown
-        bool counting = false;            // counting down on a running line
+        std::optional<double> warned_at;     // when (record's clock) it last counted down
+        std::optional<Note> note;            // as shown; none until first shown
+        bool counting = false;               // counting down on a running line
+        std::optional<double> unchanged_at;  // when (steady clock) its action last changed nothing
     };
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's.
@@ -163,6 +163,8 @@ private:
     void show_warnings();
     void show_note(Box& box, Note note, const QString& text);
     void bring_into_view(QWidget* frame);
+    QString unchanged_text(const Box& box) const;
+    void announce_reset(const QString& what);
     void announce(const QString& text, QWidget* notice);
     void ask_for_attention();
     void add_help(FlowRow* controls);
@@ -199,6 +201,7 @@ private:
     bool in_timer_tick_ = false;
     bool refresh_pending_ = false;
     std::array<Box, 8> boxes_{};
+    tolvane::Counts counts_before_action_;                   // as a box's button was pressed
     std::array<Box*, tolvane::STOP_REASON_COUNT> box_of_{};  // the box of each stop reason
     // The boxes' two columns; the second is empty where one is tall enough.
     std::array<QVBoxLayout*, 2> columns_{};

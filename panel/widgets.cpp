@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOption>
 
 QSize ElidingLabel::sizeHint() const
 {
@@ -70,34 +71,39 @@ void ElidingLabel::paintEvent(QPaintEvent*)
 LevelBar::LevelBar()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setTextVisible(false);
-}
-
-QSize LevelBar::sizeHint() const
-{
-    QSize size = QProgressBar::sizeHint();
-    size.setHeight(std::max(size.height(), fontMetrics().height()));
-    return size;
-}
-
-QSize LevelBar::minimumSizeHint() const
-{
-    QSize size = QProgressBar::minimumSizeHint();
-    size.setHeight(std::max(size.height(), fontMetrics().height()));
-    return size;
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setObjectName(QLatin1String(LEVEL_BAR_NAME));  // its role to screen readers
 }
 
 void LevelBar::set_level(int value, int maximum)
 {
-    if (value == this->value() && maximum == this->maximum())
+    value = std::min(value, maximum);
+    if (value == value_ && maximum == maximum_)
         return;
-    // QProgressBar repaints at once as its value moves; here the change
-    // waits for the next frame, with every other change of the refresh.
-    setUpdatesEnabled(false);
-    setMaximum(maximum);
-    setValue(std::min(value, maximum));
-    setUpdatesEnabled(true);  // and asks for that paint
+    value_ = value;
+    maximum_ = maximum;
+    update();
 }
+
+// The style's progress bar's size, as QProgressBar works it out.
+QSize LevelBar::sizeHint() const
+{
+    ensurePolished();
+    QStyleOptionProgressBar option;
+    option.initFrom(this);
+    option.state |= QStyle::State_Horizontal;
+    option.maximum = maximum_;
+    option.progress = std::min(value_, maximum_);
+    const QFontMetrics metrics = fontMetrics();
+    const int chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &option, this);
+    const QSize contents(std::max(9, chunk) * 7 + metrics.horizontalAdvance(QLatin1Char('0')) * 4,
+                         metrics.height() + 8);
+    QSize size = style()->sizeFromContents(QStyle::CT_ProgressBar, &option, contents, this);
+    size.setHeight(std::max(size.height(), metrics.height()));
+    return size;
+}
+
+QSize LevelBar::minimumSizeHint() const { return sizeHint(); }
 
 void LevelBar::paintEvent(QPaintEvent*)
 {
@@ -105,8 +111,8 @@ void LevelBar::paintEvent(QPaintEvent*)
     const QRect all = rect();
     painter.fillRect(all, palette().color(QPalette::Mid));
     const QRect inside = all.adjusted(1, 1, -1, -1);
-    const qint64 span = qint64(maximum()) - minimum();
-    const qint64 level = std::clamp<qint64>(qint64(value()) - minimum(), 0, span);
+    const qint64 span = std::max(maximum_, 0);
+    const qint64 level = std::clamp<qint64>(value_, 0, span);
     const int filled = span > 0 ? static_cast<int>(level * inside.width() / span) : 0;
     painter.fillRect(QRect(inside.topLeft(), QSize(filled, inside.height())),
                      palette().color(QPalette::Highlight));
@@ -305,13 +311,30 @@ void Readout::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    // The lines centred within the widest of them, at the left.
+    // The lines centred on each other as their longest texts in normal use
+    // (every digit the widest) would be, at the left; each line starts where
+    // its longest would, so that it stands still as its figures change.
     QPainter painter(this);
     const QRect room = contentsRect();
-    const int width = fontMetrics().boundingRect(room, Qt::AlignLeft, text()).width();
-    style()->drawItemText(&painter, QRect(room.topLeft(), QSize(width, room.height())),
-                          Qt::AlignHCenter | Qt::AlignVCenter, palette(), isEnabled(), text(),
-                          foregroundRole());
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.lineSpacing() * static_cast<int>(lines.size());
+    int y = room.top() + (room.height() - height) / 2;
+    int block = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        block = std::max(block, std::max(metrics.horizontalAdvance(lines[i]), longest_line(i)));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int width = std::max(metrics.horizontalAdvance(lines[i]), longest_line(i));
+        const QRect line(room.left() + (block - width) / 2, y, width, metrics.lineSpacing());
+        style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                              lines[i], foregroundRole());
+        y += metrics.lineSpacing();
+    }
+}
+
+int Readout::longest_line(qsizetype line) const
+{
+    return line < longest_lines_.size() ? longest_lines_[line] : 0;
 }
 
 // The label's own size hints for the longest texts with the widest digits.
@@ -325,11 +348,18 @@ void Readout::measure()
     const QString shown = text();
     hint_ = minimum_ = QSize();
     widest_ = 0;
+    longest_lines_.clear();
     for (QString longest : longest_) {
         for (QChar& c : longest)
             if (c.isDigit())
                 c = widest;
         setText(longest);
+        const QStringList lines = longest.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (longest_lines_.size() <= i)
+                longest_lines_.append(0);
+            longest_lines_[i] = std::max(longest_lines_[i], metrics.horizontalAdvance(lines[i]));
+        }
         hint_ = hint_.expandedTo(QLabel::sizeHint());
         minimum_ = minimum_.expandedTo(QLabel::minimumSizeHint());
         widest_ = std::max(widest_, longest.size());
@@ -421,6 +451,25 @@ public:
     }
 };
 
+// A level bar: a progress bar with a value to give when asked.
+class LevelBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit LevelBarAccessible(LevelBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant&) override {}  // a level is the line's to set
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    LevelBar* bar() const { return static_cast<LevelBar*>(widget()); }
+};
+
 QAccessibleInterface* role_by_name(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -435,7 +484,7 @@ QAccessibleInterface* role_by_name(const QString&, QObject* object)
     if (name == QLatin1String(RUN_RECORD_NAME))  // a plain widget, shown as a window of its own
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (name == QLatin1String(LEVEL_BAR_NAME))
-        return new QAccessibleWidget(widget, QAccessible::ProgressBar);
+        return new LevelBarAccessible(static_cast<LevelBar*>(widget));
     if (describers().contains(widget) && qobject_cast<QGroupBox*>(widget))
         return new DescribedOnDemand(widget, QAccessible::Grouping);
     return nullptr;

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollArea>
 
@@ -54,22 +53,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// A level bar drawn the way process displays draw tank levels: flat and
+// A level bar, drawn the way process displays draw tank levels: flat and
 // opaque, a one-pixel frame, the groove in the palette's base colour and the
-// level in its highlight, in every style; neither the style's rounded bar nor
-// the box behind it is painted when the level moves. It is as high as the
-// style's bar, and at least as high as a line of text.
-class LevelBar : public QProgressBar {
+// level in its highlight, in every style; nothing behind it is painted when
+// the level moves, and a new level waits for the window's next frame. It is
+// as large as the style's progress bar, and at least a line of text high. To
+// screen readers it is a progress bar whose name says its level and which
+// answers for its value when asked, but sends no value changes: a screen
+// reader would read every one out while the line runs.
+class LevelBar : public QWidget {
 public:
     LevelBar();
+    int value() const { return value_; }
+    int minimum() const { return 0; }
+    int maximum() const { return maximum_; }
+    // A value past the maximum (a waiting case holding more cartons than the
+    // ratio) shows as a full bar.
+    void set_level(int value, int maximum);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // Sets the maximum, then the value (a value past the maximum shows a full
-    // bar); the bar paints with the window's next frame, not at once.
-    void set_level(int value, int maximum);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int value_ = 0;
+    int maximum_ = 100;
 };
 
 // A mode radio button that reports, once each, every time it is chosen: when
@@ -139,7 +148,8 @@ private:
 // or screen changes; so a new count does not lay the window out again. Only
 // a longer text (a case count past its capacity) asks for more room. Its
 // text stands at its left; the lines of a text of two are centred on each
-// other.
+// other within the width of the longest, so that they do not move sideways
+// as the figures change.
 class Readout : public QLabel {
 public:
     // `longest`: its longest texts in normal use.
@@ -154,9 +164,11 @@ protected:
 
 private:
     void measure();
+    int longest_line(qsizetype line) const;
 
     QStringList longest_;
-    qsizetype widest_ = 0;  // characters in the longest of them
+    qsizetype widest_ = 0;      // characters in the longest of them
+    QList<int> longest_lines_;  // pixels each line of them takes, at most
     QSize hint_;
     QSize minimum_;
 };

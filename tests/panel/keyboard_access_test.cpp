@@ -10,7 +10,7 @@ using Access = PanelTest;
 
 TEST_F(Access, BarsSayWhatTheyMeasureWithTheirValueAndReadoutsSayTheirTextAndBox)
 {
-    const std::tuple<QGroupBox*, QProgressBar*, QLabel*, const char*> boxes[] = {
+    const std::tuple<QGroupBox*, LevelBar*, QLabel*, const char*> boxes[] = {
         {sim.infeed_frame, sim.infeed_bar, sim.infeed_label, "Devices in the infeed"},
         {sim.outfeed_frame, sim.outfeed_bar, sim.outfeed_label, "Empty trays on the outfeed"},
         {sim.carton_frame, sim.carton_bar, sim.carton_label, "Cartons in the magazine"},
@@ -25,10 +25,13 @@ TEST_F(Access, BarsSayWhatTheyMeasureWithTheirValueAndReadoutsSayTheirTextAndBox
         QAccessibleInterface* bar_access = QAccessible::queryAccessibleInterface(bar);
         EXPECT_EQ(bar_access->text(QAccessible::Name),
                   QStringLiteral("%1: %2 of %3").arg(measures).arg(bar->value()).arg(bar->maximum()));
-        // Its level is in its name; it has no value of its own, which a
-        // screen reader would read out at every change while the line runs.
+        // Its level is in its name, and its value answers when asked (it
+        // sends no changes, which a screen reader would read out while the
+        // line runs).
         EXPECT_EQ(bar_access->role(), QAccessible::ProgressBar);
-        EXPECT_EQ(bar_access->valueInterface(), nullptr);
+        ASSERT_NE(bar_access->valueInterface(), nullptr);
+        EXPECT_EQ(bar_access->valueInterface()->currentValue().toInt(), bar->value());
+        EXPECT_EQ(bar_access->valueInterface()->maximumValue().toInt(), bar->maximum());
         QAccessibleInterface* label_access = QAccessible::queryAccessibleInterface(label);
         EXPECT_EQ(label_access->text(QAccessible::Name), label->text());
         EXPECT_EQ(label_access->text(QAccessible::Description), frame->title());

@@ -79,7 +79,7 @@ TEST_F(Layout, RowsAndBoxesStretchAcrossWithTenPixelsEachSide)
     for (QGroupBox* box : boxes()) {
         EXPECT_EQ(width + 200 - right(rect(box)), 10);
         // The bar spans the inside of its box less 5 px each side.
-        const QProgressBar* bar = box->findChild<QProgressBar*>();
+        const QWidget* bar = box->findChild<QWidget*>(QLatin1String(LEVEL_BAR_NAME));
         EXPECT_EQ(bar->x(), box->contentsRect().x() + 5);
         EXPECT_EQ(bar->width(), box->contentsRect().width() - 10);
     }

@@ -146,12 +146,6 @@ TEST_P(Looks, ReadoutsAndBarsAsTheStylePaintsThem)
         window.centralWidget()->setEnabled(false);
     }
     ticks(sim, 3);
-    // A bar repaints itself once its fill has moved by the style's chunk
-    // width (QProgressBar's own rule), so it may show a value a few pixels
-    // behind; here each does, as it will at its next such move.
-    for (QProgressBar* bar : window.findChildren<QProgressBar*>())
-        bar->repaint();
-
     // What the partial repaints left in the window's backing store, which the
     // screen shows (in device pixels at any scale).
     const auto* store = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
@@ -176,6 +170,16 @@ TEST_P(Looks, ReadoutsAndBarsAsTheStylePaintsThem)
             << label->text().toStdString() << ": its top left corner";
         EXPECT_EQ(QColor(shown.pixel(right)), QColor(shown.pixel(right + QPoint(2, 0))))
             << label->text().toStdString() << ": its bottom right corner";
+    }
+    // Every bar a line of text high at least, its level in the highlight
+    // colour and the rest in the base colour, in every style.
+    for (const QWidget* bar : window.findChildren<QWidget*>(QLatin1String(LEVEL_BAR_NAME))) {
+        EXPECT_GE(bar->height(), bar->fontMetrics().height());
+        const QPoint middle = bar->mapTo(&window, QPoint(bar->width() / 2, bar->height() / 2)) * ratio;
+        const QColor seen(shown.pixel(middle));
+        EXPECT_TRUE(seen == bar->palette().color(group, QPalette::Highlight) ||
+                    seen == bar->palette().color(group, QPalette::Base))
+            << seen.name().toStdString();
     }
 }
 

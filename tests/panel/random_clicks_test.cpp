@@ -48,7 +48,7 @@ protected:
         };
         for (const auto& [label, expected] : labels)
             ASSERT_EQ(text(label), expected);
-        const std::tuple<QProgressBar*, int, int> bars[] = {
+        const std::tuple<LevelBar*, int, int> bars[] = {
             {sim.infeed_bar, devices, 1350},
             {sim.outfeed_bar, l.outfeed_trays, 50},
             {sim.carton_bar, l.cartons, 1000},

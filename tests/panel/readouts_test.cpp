@@ -168,7 +168,7 @@ TEST_F(Readouts, TickLeavesPaintingToTheEventLoop)
     click("Start");
     QTest::qWait(50);  // the first frame
     PaintCounter counter;
-    for (QProgressBar* bar : window.findChildren<QProgressBar*>())
+    for (QWidget* bar : window.findChildren<QWidget*>(QLatin1String(LEVEL_BAR_NAME)))
         bar->installEventFilter(&counter);
     sim.tick_timer().stop();
     sim.timer_tick();  // one device: the carton and outfeed bars change
@@ -204,6 +204,36 @@ TEST_F(Readouts, SizedOnceForTheirLongestTexts)
     larger.setPointSizeF(larger.pointSizeF() * 2);
     sim.carton_label->setFont(larger);
     EXPECT_GT(sim.carton_label->sizeHint().width(), hints[2].width());
+}
+
+}  // namespace
+
+namespace {
+
+// The leftmost column of `image`'s lower half that holds a pixel unlike the
+// background in its top left corner: where the second line begins.
+int second_line_starts(const QImage& image)
+{
+    const QRgb background = image.pixel(0, 0);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = image.height() / 2; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
+// The infeed's second line stands still while its figures, and the first
+// line's, change length.
+TEST_F(Readouts, TheInfeedsSecondLineDoesNotMoveSideways)
+{
+    QList<int> starts;
+    for (int devices : {27, 9, 1}) {
+        sim.line.infeed_trays = std::deque<int>(devices == 27 ? 50 : 3, devices);
+        sim.update_display();
+        settle();
+        starts.append(second_line_starts(sim.infeed_label->grab().toImage()));
+    }
+    EXPECT_EQ(starts, QList<int>(3, starts.front()));
 }
 
 }  // namespace

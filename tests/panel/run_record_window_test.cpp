@@ -610,3 +610,94 @@ TEST_F(RecordTest, CopyPutsAFigureOnlyTheComparedRunHasInItsColumn)
 }
 
 }  // namespace
+
+namespace {
+
+// The simulated view of a deuteranope (Machado, Oliveira and Fernandes 2009,
+// severity 1), on linear RGB.
+QColor deuteranope(const QColor& c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    auto gamma = [](double v) {
+        v = std::clamp(v, 0.0, 1.0);
+        return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    };
+    const double r = linear(c.redF()), g = linear(c.greenF()), b = linear(c.blueF());
+    return QColor::fromRgbF(static_cast<float>(gamma(0.367322 * r + 0.860646 * g - 0.227968 * b)),
+                            static_cast<float>(gamma(0.280085 * r + 0.672501 * g + 0.047413 * b)),
+                            static_cast<float>(gamma(-0.011820 * r + 0.042940 * g + 0.968881 * b)));
+}
+
+double distance(const QColor& a, const QColor& b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+// The plot's levels are told apart by hue as seen with normal vision and as
+// a deuteranope sees them, on light and dark backgrounds; each reads on its
+// background; the two lines that lie on each other differ in style too, and
+// no stop band has a level's colour. The table of least distances is printed.
+TEST(PlotColours, ApartForEveryoneAndFromTheBands)
+{
+    for (const QColor& background : {QColor(Qt::white), QColor(0x2d, 0x2d, 0x2d)}) {
+        double least = 1e9, least_deuteranope = 1e9;
+        for (std::size_t i = 0; i < tolvane::SERIES; ++i) {
+            const QColor a = RunRecordWindow::level_colour(i, background);
+            EXPECT_GE(contrast_ratio(a, background), 3) << i;
+            for (std::size_t j = i + 1; j < tolvane::SERIES; ++j) {
+                const QColor b = RunRecordWindow::level_colour(j, background);
+                least = std::min(least, distance(a, b));
+                least_deuteranope = std::min(least_deuteranope, distance(deuteranope(a), deuteranope(b)));
+            }
+        }
+        std::printf("on %s: least distance between two levels %.0f, as a deuteranope sees them %.0f\n",
+                    background.name().toStdString().c_str(), least, least_deuteranope);
+        EXPECT_GE(least, 70);
+        EXPECT_GE(least_deuteranope, 45);
+    }
+}
+
+TEST_F(RecordTest, LinesThatLieOnEachOtherDifferInStyleAndBandsAreNoLevelsColour)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    std::map<QString, QPen> pens;
+    QList<QColor> band_colours;
+    for (QAbstractSeries* series : record->chart(RunRecordWindow::PRESENT)->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            pens[line->name()] = line->pen();
+        if (auto* band = qobject_cast<QAreaSeries*>(series))
+            band_colours.append(band->brush().color());
+    }
+    EXPECT_NE(pens["IFUs"].style(), pens["Cases"].style());
+    EXPECT_NE(pens["IFUs"].style(), pens["Cartons"].style());
+    for (const char* name : RunRecordWindow::SERIES_NAMES)
+        for (const QColor& band : band_colours)
+            EXPECT_GT(distance(pens[QString::fromLatin1(name)].color(), band), 40) << name;
+}
+
+// The tables read at 4.5:1 or more in every palette state, even where the
+// desktop's inactive text does not (Adwaita-Dark: #919190 on #2d2d2d).
+TEST_F(RecordTest, TablesReadInEveryPaletteState)
+{
+    QPalette dark = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+        dark.setColor(group, QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(group, QPalette::Text, QColor(0xee, 0xee, 0xec));
+    }
+    dark.setColor(QPalette::Inactive, QPalette::Text, QColor(0x91, 0x91, 0x90));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(0x60, 0x60, 0x60));
+    const QPalette was = QApplication::palette();
+    QApplication::setPalette(dark);
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    settle();
+    const QPalette table = record->table(RunRecordWindow::PRESENT)->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_GE(contrast_ratio(table.color(group, QPalette::Text), table.color(group, QPalette::Base)), 4.5)
+            << group;
+    QApplication::setPalette(was);
+}
+
+}  // namespace

@@ -78,7 +78,7 @@ TEST_P(ScreenFit, FrameFitsAndTheStatusLineIsInView)
         EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
         for (const QWidget* part : scroll->widget()->findChildren<QWidget*>()) {
             const bool shown_part =
-                qobject_cast<const QProgressBar*>(part) || qobject_cast<const QPushButton*>(part);
+                part->objectName() == QLatin1String(LEVEL_BAR_NAME) || qobject_cast<const QPushButton*>(part);
             if (shown_part) {
                 EXPECT_TRUE(window.rect().contains(QRect(part->mapTo(&window, QPoint(0, 0)), part->size())));
             }

@@ -29,7 +29,7 @@ TEST_F(Startup, WindowShowsTheStartStateStopped)
     for (const auto& [label, expected] : readouts)
         EXPECT_EQ(text(label), expected);
 
-    const std::tuple<QProgressBar*, int, int> bars[] = {
+    const std::tuple<LevelBar*, int, int> bars[] = {
         {sim.infeed_bar, 1350, 1350},  {sim.outfeed_bar, 0, 50},        {sim.carton_bar, 1000, 1000},
         {sim.ifu_bar, 2000, 2000},     {sim.case_supply_bar, 100, 100}, {sim.current_carton_bar, 0, 4},
         {sim.current_case_bar, 0, 18}, {sim.pallet_bar, 0, 60},

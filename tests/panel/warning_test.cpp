@@ -411,3 +411,76 @@ TEST_F(Coincidence, ArrowKeysStayInTheirRow)
 }
 
 }  // namespace
+
+namespace {
+
+// A screen reader hears what each action did, once: Start, Pause, Reset, a
+// mode, each supply action's new level, or that it found its supply full.
+TEST_F(Heard, EveryActionsResult)
+{
+    QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
+    sim.line.cartons = 990;
+    sim.line.infeed_trays.resize(40);
+    sim.line.outfeed_trays = 10;
+    sim.update_display();
+    const std::pair<const char*, const char*> actions[] = {
+        {"Start", "Status: Running"},
+        {"+20 Cartons", "Carton Magazine: 1000 / 1000 cartons"},
+        {"Pause", "Status: Paused"},
+        {"+5 Trays", "Device Infeed: 45 trays, 1214 devices remaining, Current tray: 26 / 27 devices"},
+        {"Clear Outfeed", "Tray Outfeed: 0 / 50 empty trays"},
+        {"Clear Outfeed", "Tray Outfeed: Already empty: nothing cleared"},
+        {"Reset", "Reset: Status: Ready, Line Speed: 60 devices/min (100%)"},
+        {"1-Pack", "Mode 1-Pack: Status: Ready, Line Speed: 60 devices/min (100%)"},
+    };
+    for (const auto& [button, heard] : actions) {
+        click(button);
+        EXPECT_EQ(notice->accessibleName(), heard) << button;
+    }
+}
+
+// A refill that finds its supply full changes nothing, and says so where the
+// operator looks (the box) as well as to a screen reader; the note goes again.
+TEST_F(Heard, ARefillOfAFullSupplySaysItChangedNothing)
+{
+    QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
+    QLabel* note = sim.ifu_frame->findChild<QLabel*>(QStringLiteral("warning"));
+    click("+100 IFUs");
+    EXPECT_EQ(notice->accessibleName(), "IFU Loader: Already full: nothing added");
+    EXPECT_EQ(text(note), "Already full: nothing added");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return note->isHidden(); }, 5000));
+    sim.line.ifus = 1950;
+    click("+100 IFUs");
+    EXPECT_EQ(notice->accessibleName(), "IFU Loader: 2000 / 2000 IFUs");
+}
+
+// The bars give their level when a screen reader asks, and send no value
+// changes of their own as the line runs.
+TEST_F(Heard, BarsAnswerForTheirValueAndSendNone)
+{
+    static QList<QAccessible::Event>* events = nullptr;
+    QList<QAccessible::Event> seen;
+    events = &seen;
+    QAccessible::setActive(true);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->object() && event->object()->objectName() == QLatin1String(LEVEL_BAR_NAME))
+            events->append(event->type());
+    });
+    click("Start");
+    for (int i = 0; i < 10; ++i) {
+        sim.tick_timer().stop();
+        sim.timer_tick();
+        settle();
+    }
+    QAccessible::installUpdateHandler(before);
+    EXPECT_FALSE(seen.contains(QAccessible::ValueChanged));
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(sim.infeed_bar)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 1339);
+    EXPECT_EQ(value->maximumValue().toInt(), 1350);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+}
+
+}  // namespace
