@@ -208,7 +208,7 @@ pump(max(0.0, 61 - (time.monotonic() - stopped_at)))
 press("Start")
 check(pump(10, warned), "the carton box warns of its stop")
 pump(1.5)
-said = lambda: [text for text in heard if text.startswith("Carton Magazine:")]
+said = lambda: [text for text in heard if text.startswith("Carton Magazine: stops the line")]
 check(len(said()) == 1 and said()[0].startswith("Carton Magazine: stops the line in"),
       f"a screen reader is told once as the warning begins (told: {said()})")
 # "+20 Cartons" puts the stop beyond two minutes, and the line brings it back.
@@ -219,6 +219,24 @@ pump(1.5)
 check(len(said()) == 1, f"and is not said again within a minute (told: {said()})")
 check(values == [], f"the bars send no value changes while the line runs ({len(values)} sent)")
 press("Pause")
+pump(0.5)
+
+# Every action's result is said, once: Start, a refill, a clearing, the same
+# clearing that finds nothing to clear, Pause.
+heard.clear()
+for name, result in [("Start", "Status: Running"), ("+100 IFUs", "IFU Loader: "),
+                     ("Clear Outfeed", "Tray Outfeed: 0 / 50 empty trays"),
+                     ("Clear Outfeed", "Tray Outfeed: Already empty: nothing cleared"),
+                     ("Pause", "Status: Paused")]:
+    press(name)
+    pump(0.6)
+    told = [text for text in heard if text.startswith(result)]
+    check(len(told) == 1, f"{name}: said once, '{result}...' (told: {told})")
+    heard.clear()
+bar = find(frame, pyatspi.ROLE_PROGRESS_BAR)
+value = bar.queryValue()
+check(bar.name.endswith(f"{int(value.currentValue)} of {int(value.maximumValue)}"),
+      f"a bar gives its level when asked: {int(value.currentValue)} of {int(value.maximumValue)} ('{bar.name}')")
 
 print(f"{len(failures)} failed")
 sys.exit(1 if failures else 0)

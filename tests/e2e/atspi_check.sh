@@ -9,9 +9,24 @@ if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
     TOLVANE_IN_XVFB=1 exec xvfb-run -a -n 110 -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- "$0" "$@"
 fi
 unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+# A private runtime folder, as a desktop session has (else Qt says it has none).
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+errors=$(mktemp)
 # Accessibility on, as a screen reader turns it on when it starts.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
-"$1" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-/usr/bin/python3 "$(dirname "$0")/${2:-atspi_check.py}"
+"$1" 2>"$errors" & pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$errors"' EXIT
+status=0
+/usr/bin/python3 "$(dirname "$0")/${2:-atspi_check.py}" || status=$?
+# Nothing on standard error in a screen reader's session (Qt writes a line
+# there for each value change it cannot answer for, say).
+if [ -s "$errors" ]; then
+    echo "FAILED the program wrote to standard error:"
+    head -n 20 "$errors"
+    status=1
+else
+    echo "ok     nothing on standard error"
+fi
+exit $status

@@ -76,9 +76,9 @@ done
     { echo "Escape did not close the run record" >&2; exit 1; }
 xdotool windowfocus --sync "$id"
 
-# From "Speed +10%", three Tabs reach "+5 Trays" (past "Speed -10%" and the mode
-# row); Space refills the infeed and its stop mark goes.
-xdotool key --delay 50 Tab Tab Tab space
+# From "Speed +10%", five Tabs reach "+5 Trays" (past "Speed -10%", the time
+# scale, Help and the mode row); Space refills the infeed and its stop mark goes.
+xdotool key --delay 50 Tab Tab Tab Tab Tab space
 sleep 0.5
 refilled=${screenshot%.png}-refilled.png
 import -window "$id" "$refilled"
