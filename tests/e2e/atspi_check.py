@@ -8,44 +8,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok     " if condition else "FAILED ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds, until=lambda: False):
-    """Runs the event loop until `until` holds or the time is up."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
-
-
-def walk(node, depth=0):
-    yield node, depth
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child, depth + 1)
-
-
-def find(root, role, name=None):
-    for node, _ in walk(root):
-        if node.getRole() == role and (name is None or node.name == name):
-            return node
-    return None
-
+from atspi_common import application, check, failures, find, pump, walk
 
 def do_action(node, action):
     iface = node.queryAction()
@@ -53,15 +17,6 @@ def do_action(node, action):
     check(action in names, f"'{node.name}' offers {action} (it offers {names})")
     if action in names:
         iface.doAction(names.index(action))
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Tolvane Simulator":
-            return app
-    return None
 
 
 app = None

@@ -11,46 +11,13 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok     " if condition else "FAILED ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def pump(seconds, until=lambda: False):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.05)
-    return until()
+from atspi_common import check, failures, main_window, pump
+from atspi_common import walk as walk_with_depth
 
 
 def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def window():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Tolvane Simulator":
-            for node in walk(app):
-                if node.getRole() == pyatspi.ROLE_FRAME and node.name == "Tolvane Simulator":
-                    return node
-    return None
+    return (n for n, _ in walk_with_depth(node))
 
 
 def texts():
@@ -70,8 +37,7 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
 
 
-frame = None
-pump(20, lambda: (globals().__setitem__("frame", window()) or frame is not None))
+frame = main_window()
 check(frame is not None, "the window is on the accessibility bus")
 if frame is None:
     sys.exit(1)

@@ -516,27 +516,18 @@ TEST(StoppingTick, HundredPercentInfiniteAndTiny)
         double running_s;
     };
     for (const Case& c : {Case{1.0, 1350}, Case{INFINITY, 0}}) {
-        double clock = 0;
-        PackagingLine line;
-        testing::FakeTimer timer(line);
-        RunRecord record([&] { return clock; });
-        record.begin(line);
-        line.hooks.note = [&](LineEvent event) { record.note(line, event); };
-        line.speed_factor = c.factor;
-        line.start();
-        timer.run(100'000);
-        EXPECT_EQ(record.current().running_s, c.running_s) << c.factor;
-        EXPECT_EQ(record.current().devices, 1350) << c.factor;
-        EXPECT_EQ(figures(record.current(), clock).throughput.has_value(), c.running_s > 0) << c.factor;
+        Recorded r;
+        r.line.speed_factor = c.factor;
+        r.line.start();
+        r.timer.run(100'000);
+        EXPECT_EQ(r.record.current().running_s, c.running_s) << c.factor;
+        EXPECT_EQ(r.record.current().devices, 1350) << c.factor;
+        EXPECT_EQ(figures(r.record.current(), r.clock).throughput.has_value(), c.running_s > 0) << c.factor;
     }
     // A line that meets its stop on the first device of a tick with a
     // hundredth of a device of credit: the whole second counts.
-    double clock = 0;
-    PackagingLine line;
-    testing::FakeTimer timer(line);
-    RunRecord record([&] { return clock; });
-    record.begin(line);
-    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+    Recorded r;
+    PackagingLine& line = r.line;
     line.speed_factor = 0.01;
     line.device_credit = 0.995;
     line.current_case_cartons = 17;
@@ -544,8 +535,8 @@ TEST(StoppingTick, HundredPercentInfiniteAndTiny)
     line.cases = 0;  // the device closes carton and case: no case, the line stops
     line.start();
     EXPECT_EQ(line.status, Status(StopReason::NO_CASES));
-    EXPECT_EQ(record.current().devices, 1);
-    EXPECT_EQ(record.current().running_s, 1);
+    EXPECT_EQ(r.record.current().devices, 1);
+    EXPECT_EQ(r.record.current().running_s, 1);
 }
 
 }  // namespace

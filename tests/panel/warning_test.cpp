@@ -14,6 +14,18 @@ namespace {
 
 using tolvane::START_IFUS;
 
+// Notes what a notice says each time it is shown, as a screen reader hears it.
+struct NoticeListener : QObject {
+    NoticeListener(QWidget* notice, QStringList& said) : said(said) { notice->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            said.append(static_cast<QWidget*>(watched)->accessibleName());
+        return false;
+    }
+    QStringList& said;
+};
+
 class Warnings : public PanelTest {
 protected:
     // Cartons for 100 devices at 100 %, IFUs for 160: the cartons stop the line first.
@@ -132,17 +144,7 @@ TEST_F(Warnings, ReadableInLightAndDarkPalettes)
 TEST_F(Warnings, SaidOnceAsItBeginsAndAgainOnlyAfterAMinuteClear)
 {
     QStringList said;
-    struct Listener : QObject {
-        QStringList* said;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show)
-                said->append(static_cast<QWidget*>(watched)->accessibleName());
-            return false;
-        }
-    } listener;
-    listener.said = &said;
-    notice()->installEventFilter(&listener);
+    NoticeListener listener(notice(), said);
     sim.line.ifus = START_IFUS;  // only the cartons come near
 
     // Cartons for 400 devices: clear; for 40: warned of.
@@ -300,17 +302,7 @@ protected:
 TEST_F(Coincidence, BothBoxesCountDownInOrderAndBothAreMarkedAtTheStop)
 {
     QStringList heard;
-    struct Listener : QObject {
-        QStringList* heard;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Show)
-                heard->append(static_cast<QWidget*>(watched)->accessibleName());
-            return false;
-        }
-    } listener;
-    listener.heard = &heard;
-    sim.status_label->findChild<QWidget*>(QStringLiteral("warning_notice"))->installEventFilter(&listener);
+    NoticeListener listener(sim.status_label->findChild<QWidget*>(QStringLiteral("warning_notice")), heard);
 
     sim.line.start();  // device 1; the pending tick is the infeed's 1349th from now
     ticks(1229);
