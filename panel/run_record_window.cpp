@@ -495,12 +495,12 @@ void RunRecordWindow::changeEvent(QEvent* event)
 
 // The plots take the window's light or dark look. The levels have hues told
 // apart with the common colour-vision deficiencies too (Okabe and Ito's), lit
-// up on a dark background until they read on it; the IFUs and the cases,
-// whose lines lie on each other for most of a run, are dotted and
-// dash-dotted. Each forecast is its level's colour, dashed. The stop bands
-// are grey, each reason hatched its own way, so that no band has a level's
-// colour. The tables write in a text colour that reads on their background
-// in every palette state.
+// up on a dark background until they read on it; the IFUs, whose line lies on
+// the cases' for most of a run, are twice as wide (dotted or dashed lines
+// would tell them apart as well, but cost a week's plot ten times its paint).
+// Each forecast is its level's colour, dashed. The stop bands are grey, so
+// that no band has a level's colour. The tables write in a text colour that
+// reads on their background in every palette state.
 void RunRecordWindow::follow_theme()
 {
     const QColor base = palette().color(QPalette::Base);
@@ -508,19 +508,17 @@ void RunRecordWindow::follow_theme()
         view->chart->setTheme(base.lightness() < 128 ? QChart::ChartThemeDark : QChart::ChartThemeLight);
         view->chart->setBackgroundBrush(palette().brush(QPalette::Base));
         for (std::size_t i = 0; i < SERIES; ++i) {
-            QPen pen(level_colour(i, base), i == IFUS || i == CASES ? 2 : 1);
-            pen.setStyle(i == IFUS ? Qt::DotLine : i == CASES ? Qt::DashDotLine : Qt::SolidLine);
+            QPen pen(level_colour(i, base), i == IFUS ? 2 : 1);
             view->levels[i]->setPen(pen);
             pen.setStyle(Qt::DashLine);
             pen.setWidth(1);
             view->forecast[i]->setPen(pen);
         }
-        static constexpr Qt::BrushStyle HATCHING[] = {Qt::BDiagPattern, Qt::Dense5Pattern,
-                                                      Qt::FDiagPattern, Qt::DiagCrossPattern,
-                                                      Qt::HorPattern,   Qt::VerPattern};
-        QColor grey(0x80, 0x80, 0x80, 120);  // a mid grey: apart from black and white alike
+        // A mid grey, apart from black and white alike, a shade for each
+        // reason (a hatching would tell them apart better, but costs a week's
+        // plot more than ten times its paint).
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-            view->bands[i]->setBrush(QBrush(grey, HATCHING[i]));
+            view->bands[i]->setBrush(QColor(0x80, 0x80, 0x80, 50 + 18 * static_cast<int>(i)));
             view->bands[i]->setPen(Qt::NoPen);
         }
         view->actions->setColor(palette().color(QPalette::WindowText));
