@@ -8,7 +8,8 @@
 # screenshot of the screen (tesseract); every box's bar and button lies
 # inside the screen and the window, with no scroll bar shown, as a screen
 # reader sees them (AT-SPI, extents_check.py). Ctrl+Q in the run record
-# window ends the program with status 0.
+# window ends the program with status 0. At 1366 x 768 at scale 2 the boxes
+# scroll, and both windows' frames still lie inside the screen.
 #   wm_fit_check.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 # A session bus with the accessibility bus, as a desktop has.
@@ -62,8 +63,10 @@ frame_inside() {
 
 . "$(dirname "$0")/read_screen.sh"
 
+# run_case SIZE SCALE QUIT LINE: LINE "whole" where every box is to be in
+# sight, "scrolls" where the screen is too small even for two columns.
 run_case() {
-    local size=$1 scale=$2 quit=$3 display width height pid id record
+    local size=$1 scale=$2 quit=$3 line=$4 display width height pid id record
     width=${size%x*} height=${size#*x}
     display=$(free_display)
     echo "== ${size} at scale $scale, under openbox"
@@ -90,8 +93,10 @@ run_case() {
     else
         frame_inside "$id" "$width" "$height" "main window"
         # AT-SPI gives logical pixels: the screen at the scale.
-        /usr/bin/python3 "$(dirname "$0")/extents_check.py" "$(awk "BEGIN { print int($width / $scale) }")" \
-            "$(awk "BEGIN { print int($height / $scale) }")" || failed=1
+        if [ "$line" = whole ]; then
+            /usr/bin/python3 "$(dirname "$0")/extents_check.py" "$(awk "BEGIN { print int($width / $scale) }")" \
+                "$(awk "BEGIN { print int($height / $scale) }")" || failed=1
+        fi
         import -window root "$shots/openbox-$size-$scale.png"
         status_line_on "$shots/openbox-$size-$scale.png" "$height" || failed=1
         xdotool windowactivate --sync "$id" key F9
@@ -117,8 +122,10 @@ run_case() {
     wait $pid $wm $xvfb 2>/dev/null || true
 }
 
-run_case 1366x768 1 quit
-run_case 1280x720 1 -
-run_case 1920x1080 1.25 -
-run_case 1920x1080 1.5 -
+run_case 1366x768 1 quit whole
+run_case 1280x720 1 - whole
+run_case 1920x1080 1.25 - whole
+run_case 1920x1080 1.5 - whole
+# 683 x 384 of the program's pixels: the boxes scroll, and both windows fit.
+run_case 1366x768 2 - scrolls
 exit $failed
