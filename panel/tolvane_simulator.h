@@ -73,8 +73,9 @@ public:
     QPushButton* pallet_button = nullptr;
     QLabel* status_label = nullptr;
 
-    // How much faster than the wall clock line time runs: x1 (Part 1.3's one
-    // tick a second), x2, x5, x10, x30 or x60. Kept across Reset and modes.
+    // How much faster than the wall clock line time runs: x1 (one tick a
+    // second, each UPDATE_MS after the last one's work), x2, x5, x10, x30 or
+    // x60. Kept across Reset and modes.
     static constexpr int TIME_SCALES[] = {1, 2, 5, 10, 30, 60};
     int time_scale() const { return time_scale_; }
     void set_time_scale(int scale);

@@ -53,7 +53,7 @@ TEST_F(TimeLapse, KeysAndTheControlSetTheScaleAndScreenReadersHearIt)
     EXPECT_EQ(sim.line.speed_factor, 1.0);
 }
 
-// At x1 the chain is Part 1.3's: each tick a full interval after the last.
+// At x1 each tick comes a full interval after the last one's work, as ever.
 // Faster, each tick is due on a schedule from the chain's start, so a late
 // tick is caught up.
 TEST_F(TimeLapse, TicksFollowTheWallClockScheduleAboveXOne)
