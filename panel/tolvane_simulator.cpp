@@ -80,6 +80,8 @@ const QString ALSO_FULL_TEXT = QStringLiteral("Also full: stops the line too");
 const QString ALSO_EMPTY_TEXT = QStringLiteral("Also empty: stops the line too");
 // What a duration says while line time runs faster than the clock.
 const QString LINE_TIME = QStringLiteral(" of line time");
+// What the line beside the status says while F8 runs the line.
+const QString FAST_FORWARD_TEXT = QStringLiteral("Fast-forward to the next warning (F8 or Escape stops it)");
 
 // Every other readout: "663 / 1000 cartons".
 QString count_text(int count, int maximum, const char* unit)
@@ -291,10 +293,19 @@ void TolvaneSimulator::schedule_tick(int ms)
 // Durations are line time; said so while it runs faster than the clock.
 QString TolvaneSimulator::line_time() const { return time_scale_ == 1 ? QString() : LINE_TIME; }
 
+// Where a scale stands in TIME_SCALES, or none.
+std::optional<int> TolvaneSimulator::scale_index(int scale)
+{
+    const auto* at = std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale);
+    if (at == std::end(TIME_SCALES))
+        return std::nullopt;
+    return static_cast<int>(at - std::begin(TIME_SCALES));
+}
+
 void TolvaneSimulator::set_time_scale(int scale)
 {
-    if (std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) == std::end(TIME_SCALES) ||
-        scale == time_scale_)
+    const std::optional<int> index = scale_index(scale);
+    if (!index || scale == time_scale_)
         return;
     const int was = time_scale_;
     line_clock_.set_scale(scale);
@@ -308,17 +319,15 @@ void TolvaneSimulator::set_time_scale(int scale)
             due_ms_ = clock_() * 1000 + remaining;
     }
     const QSignalBlocker quiet(time_box_);
-    time_box_->setCurrentIndex(static_cast<int>(
-        std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) - std::begin(TIME_SCALES)));
+    time_box_->setCurrentIndex(*index);
     update_display();
     announce(time_box_->currentText(), notice_);
 }
 
 void TolvaneSimulator::step_time_scale(int steps)
 {
-    const auto* at = std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), time_scale_);
-    const auto index =
-        std::clamp<std::ptrdiff_t>(at - std::begin(TIME_SCALES) + steps, 0, std::ssize(TIME_SCALES) - 1);
+    const int index =
+        std::clamp(*scale_index(time_scale_) + steps, 0, static_cast<int>(std::size(TIME_SCALES)) - 1);
     set_time_scale(TIME_SCALES[index]);
 }
 
@@ -336,17 +345,15 @@ void TolvaneSimulator::fast_forward()
         announce(QStringLiteral("Fast-forward runs a running line: press Start first"), notice_);
         return;
     }
-    const Limits limits = stop_limits(line, WARNING_SECONDS);
-    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-        counting_before_[i] = limits.tick[i].has_value();
+    new_onset();  // the countdowns showing now are no onset
     fast_forward_ = true;
     escape_->setEnabled(true);
     fast_forward_ticks_ = 0;
     timer_.stop();
     due_ms_.reset();
     line_clock_.hold();  // each tick is a second of line time
-    coming_label_->set_full_text(QStringLiteral("Fast-forward to the next warning (F8 or Escape stops it)"));
-    announce(coming_label_->text(), notice_);
+    coming_label_->set_full_text(FAST_FORWARD_TEXT);
+    announce(FAST_FORWARD_TEXT, notice_);
     QMetaObject::invokeMethod(
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
@@ -366,13 +373,7 @@ void TolvaneSimulator::fast_forward_some()
             end_fast_forward({});
             return;
         }
-        const Limits limits = stop_limits(line, WARNING_SECONDS);
-        bool onset = false;
-        for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-            onset = onset || (limits.tick[i] && !counting_before_[i]);
-            counting_before_[i] = limits.tick[i].has_value();
-        }
-        if (onset) {
+        if (new_onset()) {
             end_fast_forward({});
             return;
         }
@@ -382,9 +383,22 @@ void TolvaneSimulator::fast_forward_some()
         }
     } while (shown.elapsed() < 100);
     update_display();
-    coming_label_->set_full_text(QStringLiteral("Fast-forward to the next warning (F8 or Escape stops it)"));
+    coming_label_->set_full_text(FAST_FORWARD_TEXT);
     QMetaObject::invokeMethod(
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
+}
+
+// Whether a stop reason's own limit has come within the warning horizon
+// since the last call: a box begins to count down.
+bool TolvaneSimulator::new_onset()
+{
+    const Limits limits = stop_limits(line, WARNING_SECONDS);
+    bool onset = false;
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        onset = onset || (limits.tick[i] && !counting_before_[i]);
+        counting_before_[i] = limits.tick[i].has_value();
+    }
+    return onset;
 }
 
 void TolvaneSimulator::end_fast_forward(const QString& why)

@@ -175,6 +175,8 @@ private:
     void schedule_tick(int ms);
     QString line_time() const;
     void fast_forward_some();
+    bool new_onset();
+    static std::optional<int> scale_index(int scale);
     void end_fast_forward(const QString& why);
 
     QTimer timer_;

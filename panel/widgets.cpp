@@ -93,7 +93,7 @@ QSize LevelBar::sizeHint() const
     option.initFrom(this);
     option.state |= QStyle::State_Horizontal;
     option.maximum = maximum_;
-    option.progress = std::min(value_, maximum_);
+    option.progress = value_;
     const QFontMetrics metrics = fontMetrics();
     const int chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &option, this);
     const QSize contents(std::max(9, chunk) * 7 + metrics.horizontalAdvance(QLatin1Char('0')) * 4,
@@ -210,10 +210,9 @@ QSize FlowRow::minimumSize() const
 void FlowRow::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    arrange(rect, true);
     width_ = rect.width();
     // A new number of lines: the layouts above ask again, once this one is done.
-    if (const int height = height_for(width_); height != height_) {
+    if (const int height = arrange(rect, true); height != height_) {
         height_ = height;
         if (QWidget* row = parentWidget())
             QMetaObject::invokeMethod(
