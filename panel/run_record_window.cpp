@@ -11,11 +11,11 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -29,6 +29,8 @@
 
 #include <QValueAxis>
 
+#include "commands.h"
+#include "line_texts.h"
 #include "screen_fit.h"
 #include "widgets.h"
 
@@ -36,16 +38,18 @@ using namespace tolvane;
 
 namespace {
 
-QString duration(double seconds) { return QString::fromStdString(format_duration(seconds)); }
+QString duration(double seconds) { return line_texts::duration(seconds); }
 
-// A figure with `decimals` decimals. The line's speed has no bound (a double
-// overflows to infinity after enough presses of Speed +10%), so past a
-// billion a figure says only that.
+// The line's speed has no bound (a double overflows to infinity after enough
+// presses of Speed +10%), so past a billion a figure says only that.
+constexpr double MOST = 1e9;
+
+// A figure with `decimals` decimals, in the user's locale's way.
 QString amount(double value, int decimals)
 {
-    if (!(value < 1e9))
-        return QStringLiteral("more than 1000000000");
-    return QString::number(value, 'f', decimals);
+    if (!(value < MOST))
+        return QCoreApplication::translate("RunRecordWindow", "more than %1").arg(local_fixed(MOST, 0));
+    return local_fixed(value, decimals);
 }
 
 struct ActionName {
@@ -53,9 +57,12 @@ struct ActionName {
     const char* name;
 };
 constexpr ActionName ACTION_NAMES[] = {
-    {LineEvent::ADD_TRAYS, "Tray refills"},     {LineEvent::CLEAR_OUTFEED, "Outfeed clearings"},
-    {LineEvent::ADD_CARTONS, "Carton refills"}, {LineEvent::ADD_IFUS, "IFU refills"},
-    {LineEvent::ADD_CASES, "Case refills"},     {LineEvent::REPLACE_PALLET, "Pallets replaced"},
+    {LineEvent::ADD_TRAYS, QT_TRANSLATE_NOOP("RunRecordWindow", "Tray refills")},
+    {LineEvent::CLEAR_OUTFEED, QT_TRANSLATE_NOOP("RunRecordWindow", "Outfeed clearings")},
+    {LineEvent::ADD_CARTONS, QT_TRANSLATE_NOOP("RunRecordWindow", "Carton refills")},
+    {LineEvent::ADD_IFUS, QT_TRANSLATE_NOOP("RunRecordWindow", "IFU refills")},
+    {LineEvent::ADD_CASES, QT_TRANSLATE_NOOP("RunRecordWindow", "Case refills")},
+    {LineEvent::REPLACE_PALLET, QT_TRANSLATE_NOOP("RunRecordWindow", "Pallets replaced")},
 };
 
 // Forecast points at most, whatever the devices on the line.
@@ -67,10 +74,12 @@ double percent(int level, std::size_t series) { return 100.0 * level / CAPACITY[
 // seconds the line ran.
 QString run_title(const RunRecord::Run& run, int base_speed)
 {
-    QString title = QStringLiteral("Run %1: %2").arg(run.number).arg(qstr(text(run.mode)));
     if (const std::optional<double> mean = mean_set_speed(run))
-        title += QStringLiteral(", mean set speed %1 %").arg(amount(*mean / base_speed * 100, 0));
-    return title;
+        return QCoreApplication::translate("RunRecordWindow", "Run %1: %2, mean set speed %3 %")
+            .arg(QString::number(run.number), line_texts::mode(run.mode),
+                 amount(*mean / base_speed * 100, 0));
+    return QCoreApplication::translate("RunRecordWindow", "Run %1: %2")
+        .arg(QString::number(run.number), line_texts::mode(run.mode));
 }
 
 // The six levels of a run in plot time (divided by `unit`), as percentages:
@@ -207,7 +216,12 @@ void show_in_legend(QChart* chart, QAbstractSeries* series, bool shown)
 }  // namespace
 
 const std::array<const char*, SERIES> RunRecordWindow::SERIES_NAMES = {
-    "Infeed devices", "Outfeed trays", "Cartons", "IFUs", "Cases", "Pallet cases"};
+    QT_TRANSLATE_NOOP("RunRecordWindow", "Infeed devices"),
+    QT_TRANSLATE_NOOP("RunRecordWindow", "Outfeed trays"),
+    QT_TRANSLATE_NOOP("RunRecordWindow", "Cartons"),
+    QT_TRANSLATE_NOOP("RunRecordWindow", "IFUs"),
+    QT_TRANSLATE_NOOP("RunRecordWindow", "Cases"),
+    QT_TRANSLATE_NOOP("RunRecordWindow", "Pallet cases")};
 
 struct RunRecordWindow::RunView {
     QWidget* column = nullptr;
@@ -224,7 +238,7 @@ struct RunRecordWindow::RunView {
     int drawn_number = 0;   // the finished run drawn, if any
     double drawn_unit = 0;  // and the unit of its time axis
 
-    explicit RunView(const QString& accessible_what)
+    RunView(const QString& plot_name, const QString& table_name)
     {
         column = new QWidget;
         auto* layout = new QVBoxLayout(column);
@@ -238,7 +252,7 @@ struct RunRecordWindow::RunView {
         y = new QValueAxis;
         y->setRange(0, 100);
         y->setLabelFormat(QStringLiteral("%.0f"));
-        y->setTitleText(QStringLiteral("% of capacity"));
+        y->setTitleText(tr("% of capacity"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         auto add = [&](QAbstractSeries* series) {
@@ -251,21 +265,21 @@ struct RunRecordWindow::RunView {
             band_edges[i] = new QLineSeries;
             bands[i] = new QAreaSeries(band_edges[i]);
             band_edges[i]->setParent(bands[i]);  // an area does not own its edge
-            bands[i]->setName(qstr(STOP_REASONS[i].short_name));
+            bands[i]->setName(line_texts::short_name(STOP_REASONS[i].reason));
             add(bands[i]);
         }
         for (std::size_t i = 0; i < SERIES; ++i) {
             levels[i] = new QLineSeries;
-            levels[i]->setName(QString::fromLatin1(SERIES_NAMES[i]));
+            levels[i]->setName(tr(SERIES_NAMES[i]));
             add(levels[i]);
         }
         for (std::size_t i = 0; i < SERIES; ++i) {
             forecast[i] = new QLineSeries;
-            forecast[i]->setName(QStringLiteral("Forecast: ") + QString::fromLatin1(SERIES_NAMES[i]));
+            forecast[i]->setName(tr("Forecast: %1").arg(tr(SERIES_NAMES[i])));
             add(forecast[i]);
         }
         actions = new QScatterSeries;
-        actions->setName(QStringLiteral("Supply actions"));
+        actions->setName(tr("Supply actions"));
         actions->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
         actions->setMarkerSize(9);
         add(actions);
@@ -278,33 +292,33 @@ struct RunRecordWindow::RunView {
         view = new QChartView(chart);
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumSize(360, 240);
-        view->setAccessibleName(QStringLiteral("Plot of the levels over ") + accessible_what);
+        view->setAccessibleName(plot_name);
         layout->addWidget(view, 3);
 
         table = new QTableWidget(0, 2);
-        table->setHorizontalHeaderLabels({QStringLiteral("Figure"), QStringLiteral("Value")});
+        table->setHorizontalHeaderLabels({tr("Figure"), tr("Value")});
         table->verticalHeader()->hide();
         table->horizontalHeader()->setStretchLastSection(true);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setWordWrap(false);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-        table->setAccessibleName(QStringLiteral("Figures of ") + accessible_what);
+        table->setAccessibleName(table_name);
         layout->addWidget(table, 2);
     }
 };
 
 RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& line,
                                  std::function<double()> clock,
-                                 std::function<SupplyForecast()> supply_forecast, QMenu* help,
-                                 QWidget* parent)
+                                 std::function<SupplyForecast()> supply_forecast, Commands commands,
+                                 QMenu* help, QWidget* parent)
     : QWidget(parent, Qt::Window),
       record_(record),
       line_(line),
       clock_(std::move(clock)),
       supply_forecast_(std::move(supply_forecast))
 {
-    setWindowTitle(QStringLiteral("Run Record - Tolvane Simulator"));
+    setWindowTitle(tr("Run Record - Tolvane Simulator"));
     setObjectName(QLatin1String(RUN_RECORD_NAME));  // a window, to screen readers
     // This run on the left, the one to compare with on the right, their
     // plots and tables level with each other; on a screen too narrow for
@@ -321,12 +335,13 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     sides_->setContentsMargins(10, 10, 10, 10);
     sides_->setHorizontalSpacing(12);
 
-    present_ = std::make_unique<RunView>(QStringLiteral("this run"));
-    this_run_ = new QLabel(QStringLiteral("This run"));
+    present_ = std::make_unique<RunView>(tr("Plot of the levels over this run"), tr("Figures of this run"));
+    this_run_ = new QLabel(tr("This run"));
 
-    compared_ = std::make_unique<RunView>(QStringLiteral("the finished run"));
+    compared_ = std::make_unique<RunView>(tr("Plot of the levels over the finished run"),
+                                          tr("Figures of the finished run"));
     auto* choose = new QHBoxLayout;
-    auto* compare_label = new QLabel(QStringLiteral("Compare &with:"));
+    auto* compare_label = new QLabel(tr("Compare &with:"));
     compare_ = new QComboBox;
     compare_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     compare_label->setBuddy(compare_);
@@ -334,25 +349,23 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     choose->addWidget(compare_label);
     choose->addWidget(compare_);
     choose->addStretch();
-    // Copy (Ctrl+C, wherever the focus is in the window) and Help.
-    auto* copy_action = new QAction(QStringLiteral("Copy"), this);
-    copy_action->setShortcut(QKeySequence::Copy);
-    copy_action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(copy_action, &QAction::triggered, this, [this] { copy(); });
-    addAction(copy_action);
-    auto* copy_button = new QPushButton(QStringLiteral("&Copy"));
-    copy_button->setToolTip(QStringLiteral("Copy both runs' figures and plots (%1)")
-                                .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
-    QObject::connect(copy_button, &QPushButton::clicked, this, [this] { copy(); });
+    // Copy (wherever the focus is in the window), Close and Help; what Copy
+    // did shows beside it for a while.
+    addActions({commands.copy, commands.close});
+    auto* copy_button = new QPushButton;
+    bind_button(copy_button, commands.copy);
     choose->addWidget(copy_button);
-    if (help) {
-        auto* help_button = new QPushButton(QStringLiteral("Help"));
-        help_button->setMenu(help);
-        choose->addWidget(help_button);
-    }
+    copied_ = new QLabel;
+    copied_->setObjectName(QStringLiteral("copied"));
+    choose->addWidget(copied_);
+    copied_timer_.setSingleShot(true);
+    copied_timer_.setInterval(5000);
+    QObject::connect(&copied_timer_, &QTimer::timeout, copied_, &QLabel::clear);
+    if (help)
+        choose->addWidget(menu_button(tr("Help"), help));
     no_finished_ =
-        new QLabel(QStringLiteral("No finished run yet. Reset or a change of mode ends a run "
-                                  "and keeps it here, to compare with the next."));
+        new QLabel(tr("No finished run yet. Reset or a change of mode ends a run and keeps it here, to "
+                      "compare with the next."));
     no_finished_->setWordWrap(true);
     no_finished_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     arrange(false);
@@ -410,70 +423,77 @@ void RunRecordWindow::showEvent(QShowEvent* event)
     refresh_timer_.start();
 }
 
-QString RunRecordWindow::figures_text() const
+// The run chosen to compare with, if any.
+const RunRecord::Run* RunRecordWindow::chosen_run() const
 {
-    const QTableWidget* present = present_->table;
-    const QTableWidget* compared = compared_->column->isVisible() ? compared_->table : nullptr;
-    auto value = [](const QTableWidget* table, const QString& figure) {
-        for (int row = 0; row < table->rowCount(); ++row)
-            if (table->item(row, 0)->text() == figure)
-                return table->item(row, 1)->text();
-        return QString();
-    };
-    QStringList lines;
-    QStringList header = {QStringLiteral("Figure"), value(present, QStringLiteral("Run"))};
-    if (compared)
-        header.append(value(compared, QStringLiteral("Run")));
-    lines.append(header.join(QLatin1Char('\t')));
-    for (int row = 0; row < present->rowCount(); ++row) {
-        const QString figure = present->item(row, 0)->text();
-        QStringList cells = {figure, present->item(row, 1)->text()};
-        if (compared)
-            cells.append(value(compared, figure));
-        lines.append(cells.join(QLatin1Char('\t')));
-    }
-    if (compared)
-        for (int row = 0; row < compared->rowCount(); ++row) {
-            const QString figure = compared->item(row, 0)->text();
-            if (present->findItems(figure, Qt::MatchExactly).isEmpty())
-                lines.append(
-                    QStringList{figure, QString(), compared->item(row, 1)->text()}.join(QLatin1Char('\t')));
-        }
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    for (const RunRecord::Run& run : record_.finished())
+        if (run.number == compare_->currentData().toInt())
+            return &run;
+    return nullptr;
 }
 
-// The clipboard is not a file: nothing is written.
-void RunRecordWindow::copy() const
+QString RunRecordWindow::figures_text() const
 {
-    QList<QImage> plots = {present_->view->grab().toImage()};
-    if (compared_->column->isVisible())
-        plots.append(compared_->view->grab().toImage());
+    const double now = clock_();
+    std::vector<std::vector<std::pair<QString, QString>>> runs = {
+        figure_columns(record_.current(), now, true)};
+    if (const RunRecord::Run* compared = chosen_run())
+        runs.push_back(figure_columns(*compared, now, false));
+    // A cell holds no tab or line break of its own.
+    auto cell = [](QString text) {
+        return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    };
+    QStringList header;
+    for (const auto& column : runs.front())
+        header.append(cell(column.first));
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const auto& run : runs) {
+        QStringList cells;
+        for (const auto& column : run)
+            cells.append(cell(column.second));
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Each plot with its run's title above it, side by side. The clipboard is
+// not a file: nothing is written.
+QImage RunRecordWindow::plots_image() const
+{
+    std::vector<std::pair<QString, QImage>> plots = {
+        {run_title(record_.current(), line_.base_line_speed), present_->view->grab().toImage()}};
+    if (const RunRecord::Run* compared = chosen_run(); compared && compared_->column->isVisible())
+        plots.emplace_back(run_title(*compared, line_.base_line_speed), compared_->view->grab().toImage());
+    const QFontMetrics metrics(font());
+    const int title_height = metrics.height() * 2;
     QSize size;
-    for (const QImage& plot : plots)
-        size = QSize(size.width() + plot.width(), std::max(size.height(), plot.height()));
+    for (const auto& [title, plot] : plots)
+        size = QSize(size.width() + plot.width(), std::max(size.height(), title_height + plot.height()));
     QImage both(size, QImage::Format_ARGB32_Premultiplied);
-    both.fill(palette().color(QPalette::Window));
+    both.fill(palette().color(QPalette::Base));
     QPainter painter(&both);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
     int x = 0;
-    for (const QImage& plot : plots) {
-        painter.drawImage(x, 0, plot);
+    for (const auto& [title, plot] : plots) {
+        painter.drawText(QRect(x + metrics.height() / 2, 0, plot.width(), title_height),
+                         Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.drawImage(x, title_height, plot);
         x += plot.width();
     }
     painter.end();
-    auto* data = new QMimeData;
-    data->setText(figures_text());
-    data->setImageData(both);
-    QGuiApplication::clipboard()->setMimeData(data);
+    return both;
 }
 
-// Escape closes it, as it does a dialog, unless the widget with the focus
-// has a use for it.
-void RunRecordWindow::keyPressEvent(QKeyEvent* event)
+void RunRecordWindow::copy()
 {
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
-        QWidget::keyPressEvent(event);
+    auto* data = new QMimeData;
+    data->setText(figures_text());
+    const bool both = chosen_run() && compared_->column->isVisible();
+    data->setImageData(plots_image());
+    QGuiApplication::clipboard()->setMimeData(data);
+    copied_->setText(tr("Copied the figures and plots of %n runs", nullptr, both ? 2 : 1));
+    copied_timer_.start();
 }
 
 void RunRecordWindow::hideEvent(QHideEvent* event)
@@ -576,10 +596,7 @@ void RunRecordWindow::list_finished_runs()
 void RunRecordWindow::refresh()
 {
     list_finished_runs();
-    const RunRecord::Run* compared = nullptr;
-    for (const RunRecord::Run& run : record_.finished())
-        if (run.number == compare_->currentData().toInt())
-            compared = &run;
+    const RunRecord::Run* compared = chosen_run();
     compare_->setEnabled(compared != nullptr);
     no_finished_->setVisible(compared == nullptr);
     compared_->column->setVisible(compared != nullptr);
@@ -619,9 +636,9 @@ double RunRecordWindow::set_time_axis(double end)
         if (span / step > 6)
             step = magnitude * factor;
     for (RunView* view : {present_.get(), compared_.get()}) {
-        view->x->setTitleText(unit == 1    ? QStringLiteral("Line time (s)")
-                              : unit == 60 ? QStringLiteral("Line time (min)")
-                                           : QStringLiteral("Line time (h)"));
+        view->x->setTitleText(unit == 1    ? tr("Line time (s)")
+                              : unit == 60 ? tr("Line time (min)")
+                                           : tr("Line time (h)"));
         view->x->setTickType(QValueAxis::TicksDynamic);
         view->x->setTickAnchor(0);
         view->x->setTickInterval(step);
@@ -699,51 +716,45 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
 {
     const RunFigures f = figures(run, now);
     const bool ran = run.ticks > 0;
-    const QString not_run = QStringLiteral("Not run");
+    const QString not_run = tr("Not run");
     std::vector<std::pair<QString, QString>> rows;
-    rows.emplace_back(QStringLiteral("Run"), run_title(run, line_.base_line_speed));
-    rows.emplace_back(QStringLiteral("Running time"), duration(f.running_s));
-    rows.emplace_back(QStringLiteral("Standing time"), duration(f.standing_s));
-    rows.emplace_back(QStringLiteral("Availability"),
-                      !ran             ? not_run
-                      : f.availability ? QStringLiteral("%1 %").arg(amount(*f.availability * 100, 1))
-                                       : QStringLiteral("Not measurable yet"));
-    rows.emplace_back(QStringLiteral("Devices packed"), QString::number(run.devices));
-    rows.emplace_back(QStringLiteral("Cartons closed"), QString::number(run.cartons));
-    rows.emplace_back(QStringLiteral("Cases closed"), QString::number(run.cases));
-    rows.emplace_back(QStringLiteral("Pallets completed"), QString::number(run.pallets));
-    rows.emplace_back(QStringLiteral("Throughput while running"),
+    rows.emplace_back(tr("Run"), run_title(run, line_.base_line_speed));
+    rows.emplace_back(tr("Running time"), duration(f.running_s));
+    rows.emplace_back(tr("Standing time"), duration(f.standing_s));
+    rows.emplace_back(tr("Availability"), !ran             ? not_run
+                                          : f.availability ? tr("%1 %").arg(amount(*f.availability * 100, 1))
+                                                           : tr("Not measurable yet"));
+    rows.emplace_back(tr("Devices packed"), QString::number(run.devices));
+    rows.emplace_back(tr("Cartons closed"), QString::number(run.cartons));
+    rows.emplace_back(tr("Cases closed"), QString::number(run.cases));
+    rows.emplace_back(tr("Pallets completed"), QString::number(run.pallets));
+    rows.emplace_back(tr("Throughput while running"),
                       !ran           ? not_run
-                      : f.throughput ? QStringLiteral("%1 devices/min at a mean set speed of %2 devices/min")
+                      : f.throughput ? tr("%1 devices/min at a mean set speed of %2 devices/min")
                                            .arg(amount(*f.throughput, 1), amount(*f.mean_set_speed, 1))
-                                     : QStringLiteral("Not measurable: the line has not run a second"));
-    rows.emplace_back(QStringLiteral("First stop"),
-                      f.first_stop
-                          ? QStringLiteral("%1, after %2")
-                                .arg(qstr(row(f.first_stop->reason).text), duration(f.first_stop->at))
-                          : QStringLiteral("None"));
+                                     : tr("Not measurable: the line has not run a second"));
+    rows.emplace_back(tr("First stop"), f.first_stop ? tr("%1, after %2", "a stop, after how long")
+                                                           .arg(line_texts::status(f.first_stop->reason),
+                                                                duration(f.first_stop->at))
+                                                     : tr("None"));
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const RunRecord::ByReason& by = f.by_reason[i];
-        rows.emplace_back(qstr(STOP_REASONS[i].text),
-                          by.count == 0
-                              ? QStringLiteral("No stop")
-                              : QStringLiteral("%1 %2, standing %3 in all, longest %4")
-                                    .arg(by.count)
-                                    .arg(by.count == 1 ? QStringLiteral("stop") : QStringLiteral("stops"))
-                                    .arg(duration(by.standing_s), duration(by.longest_s)));
+        rows.emplace_back(line_texts::status(STOP_REASONS[i].reason),
+                          by.count == 0 ? tr("No stop")
+                                        : tr("%n stops, standing %1 in all, longest %2", nullptr, by.count)
+                                              .arg(duration(by.standing_s), duration(by.longest_s)));
     }
     if (run.stops_not_kept > 0)
-        rows.emplace_back(QStringLiteral("Stops not shown in the plot"), QString::number(run.stops_not_kept));
+        rows.emplace_back(tr("Stops not shown in the plot"), QString::number(run.stops_not_kept));
     for (const ActionName& action : ACTION_NAMES)
-        rows.emplace_back(QString::fromLatin1(action.name),
+        rows.emplace_back(tr(action.name),
                           QString::number(run.action_counts[static_cast<std::size_t>(action.kind)]));
     if (run.actions_not_kept > 0)
-        rows.emplace_back(QStringLiteral("Supply actions not shown in the plot"),
-                          QString::number(run.actions_not_kept));
+        rows.emplace_back(tr("Supply actions not shown in the plot"), QString::number(run.actions_not_kept));
     if (present) {
         const SupplyForecast supplies = supply_forecast_();
         for (const auto& [name, forecast] : supplies)
-            rows.emplace_back(QStringLiteral("Forecast: ") + name, forecast);
+            rows.emplace_back(tr("Forecast: %1").arg(name), forecast);
     }
 
     view.table->setRowCount(static_cast<int>(rows.size()));
@@ -752,4 +763,52 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
         set_cell(view.table, static_cast<int>(r), 1, rows[r].second);
     }
     view.table->resizeColumnToContents(0);
+}
+
+// A run's figures as a spreadsheet takes them: a column each, numbers as
+// numbers (in the user's locale, no thousands separator; times in seconds,
+// shares in percent), words in columns of their own, empty where a figure
+// cannot be measured.
+std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const RunRecord::Run& run,
+                                                                         double now, bool present) const
+{
+    const RunFigures f = figures(run, now);
+    auto number = [](std::optional<double> value, int decimals) {
+        return value && std::isfinite(*value) ? local_fixed(*value, decimals) : QString();
+    };
+    auto percent = [](std::optional<double> share) {
+        return share ? std::optional<double>(*share * 100) : std::nullopt;
+    };
+    std::vector<std::pair<QString, QString>> columns;
+    auto add = [&columns](const QString& header, const QString& cell) { columns.emplace_back(header, cell); };
+    add(tr("Run"), QString::number(run.number));
+    add(tr("Mode"), line_texts::mode(run.mode));
+    const std::optional<double> mean = mean_set_speed(run);
+    add(tr("Mean set speed (%)"),
+        number(mean ? std::optional(*mean / line_.base_line_speed * 100) : std::nullopt, 1));
+    add(tr("Running time (s)"), number(f.running_s, 1));
+    add(tr("Standing time (s)"), number(f.standing_s, 1));
+    add(tr("Availability (%)"), number(percent(f.availability), 1));
+    add(tr("Devices packed"), QString::number(run.devices));
+    add(tr("Cartons closed"), QString::number(run.cartons));
+    add(tr("Cases closed"), QString::number(run.cases));
+    add(tr("Pallets completed"), QString::number(run.pallets));
+    add(tr("Throughput while running (devices/min)"), number(f.throughput, 1));
+    add(tr("Mean set speed while running (devices/min)"), number(f.mean_set_speed, 1));
+    add(tr("First stop"), f.first_stop ? line_texts::status(f.first_stop->reason) : QString());
+    add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->at, 1) : QString());
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        const QString reason = line_texts::status(STOP_REASONS[i].reason);
+        const RunRecord::ByReason& by = f.by_reason[i];
+        add(tr("%1: stops").arg(reason), QString::number(by.count));
+        add(tr("%1: standing (s)").arg(reason), number(by.standing_s, 1));
+        add(tr("%1: longest (s)").arg(reason), number(by.longest_s, 1));
+    }
+    add(tr("Stops not shown in the plot"), QString::number(run.stops_not_kept));
+    for (const ActionName& action : ACTION_NAMES)
+        add(tr(action.name), QString::number(run.action_counts[static_cast<std::size_t>(action.kind)]));
+    add(tr("Supply actions not shown in the plot"), QString::number(run.actions_not_kept));
+    for (const auto& [name, forecast] : supply_forecast_())
+        add(tr("Forecast: %1").arg(name), present ? forecast : QString());
+    return columns;
 }

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QImage>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,7 @@
 #include "forecast.h"
 #include "run_record.h"
 
+class QAction;
 class QAreaSeries;
 class QChart;
 class QChartView;
@@ -31,23 +34,32 @@ class QValueAxis;
 // (for the present run) the forecast, and a table of its figures. Drawn from
 // the record once a second while it is shown; never while it is not.
 class RunRecordWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(RunRecordWindow)
+
 public:
     // Each stop reason's supply or buffer: its name, and its forecast in words.
     using SupplyForecast = std::array<std::pair<QString, QString>, tolvane::STOP_REASON_COUNT>;
 
+    // The program's commands that act on this window, whose keys work in it.
+    struct Commands {
+        QAction* copy;
+        QAction* close;
+    };
     // `help`: the program's Help menu, for the window's Help button.
     RunRecordWindow(const tolvane::RunRecord& record, const tolvane::PackagingLine& line,
                     std::function<double()> clock, std::function<SupplyForecast()> supply_forecast,
-                    QMenu* help, QWidget* parent);
+                    Commands commands, QMenu* help, QWidget* parent);
     ~RunRecordWindow() override;
 
     // Redraws both sides from the record as it is now.
     void refresh();
     // Puts both runs' figures on the clipboard as tab-separated text, a
-    // header row first, and their plots as an image (Ctrl+C, or Copy).
-    void copy() const;
-    // The figures as copy() gives them.
+    // header row and a row each, and their plots as an image with their
+    // titles (Ctrl+C, or Copy); says so beside the button.
+    void copy();
+    // The figures and the image as copy() gives them.
     QString figures_text() const;
+    QImage plots_image() const;
 
     enum Side { PRESENT, COMPARED };
     QChart* chart(Side side) const;
@@ -63,7 +75,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -76,6 +87,9 @@ private:
     void draw_stops(RunView& view, const tolvane::RunRecord::Run& run, double now, double unit, int columns);
     void draw_actions(RunView& view, const tolvane::RunRecord::Run& run, double unit);
     void fill_table(RunView& view, const tolvane::RunRecord::Run& run, double now, bool present);
+    std::vector<std::pair<QString, QString>> figure_columns(const tolvane::RunRecord::Run& run, double now,
+                                                            bool present) const;
+    const tolvane::RunRecord::Run* chosen_run() const;
     void list_finished_runs();
     void arrange(bool stacked);
     void follow_theme();
@@ -92,4 +106,6 @@ private:
     QLayout* choose_ = nullptr;  // compare with, Copy, Help
     QGridLayout* sides_ = nullptr;
     QTimer refresh_timer_;
+    QLabel* copied_ = nullptr;  // what Copy did, for a while
+    QTimer copied_timer_;
 };

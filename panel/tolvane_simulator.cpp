@@ -32,6 +32,8 @@
 
 #include <xcb/xcb.h>
 
+#include "commands.h"
+#include "line_texts.h"
 #include "run_record_window.h"
 #include "screen_fit.h"
 #include "widgets.h"
@@ -52,62 +54,87 @@ QString fixed0(double value)
 // The infeed's readout: its trays and devices above the active tray.
 QString infeed_text(const Counts& c)
 {
-    const QString tray =
-        c.infeed_trays == 0
-            ? QStringLiteral("Current tray: none")
-            : QStringLiteral("Current tray: %1 / %2 devices").arg(c.active_tray_devices).arg(TRAY_SIZE);
-    return QStringLiteral("%1 trays, %2 devices remaining\n%3")
-        .arg(c.infeed_trays)
-        .arg(c.infeed_devices)
-        .arg(tray);
+    const QString tray = c.infeed_trays == 0
+                             ? QCoreApplication::translate("TolvaneSimulator", "Current tray: none")
+                             : QCoreApplication::translate(
+                                   "TolvaneSimulator", "Current tray: %1 / %n devices", nullptr, TRAY_SIZE)
+                                   .arg(c.active_tray_devices);
+    return QCoreApplication::translate("TolvaneSimulator", "%n trays, %1 devices remaining", nullptr,
+                                       c.infeed_trays)
+               .arg(c.infeed_devices) +
+           QLatin1Char('\n') + tray;
+}
+
+// A duration in words: "1 min 40 s", and " of line time" while line time runs
+// faster than the clock.
+QString duration(double seconds, bool line_time)
+{
+    return line_time ? QCoreApplication::translate("TolvaneSimulator", "%1 of line time", "a duration")
+                           .arg(line_texts::duration(seconds))
+                     : line_texts::duration(seconds);
 }
 
 // The countdown beside a box's button: "Stops the line in 1 min 40 s" for
 // the stop that comes first, "Then in 2 min 0 s" for those that follow.
-QString warning_text(double seconds, bool first)
+QString warning_text(double seconds, bool first, bool line_time)
 {
     if (seconds < 0.5)
-        return first ? QStringLiteral("Stops the line at the next tick")
-                     : QStringLiteral("Then at the next tick");
-    return (first ? QStringLiteral("Stops the line in ") : QStringLiteral("Then in ")) +
-           QString::fromStdString(format_duration(seconds));
+        return first ? QCoreApplication::translate("TolvaneSimulator", "Stops the line at the next tick")
+                     : QCoreApplication::translate("TolvaneSimulator", "Then at the next tick");
+    return (first ? QCoreApplication::translate("TolvaneSimulator", "Stops the line in %1")
+                  : QCoreApplication::translate("TolvaneSimulator", "Then in %1"))
+        .arg(duration(seconds, line_time));
 }
 
 // At a stop: the box that stopped the line, and each other whose supply is
 // empty or buffer full, so that it stops the line too.
-const QString FIRST_OUT_TEXT = QStringLiteral("First out: stopped the line");
-const QString ALSO_FULL_TEXT = QStringLiteral("Also full: stops the line too");
-const QString ALSO_EMPTY_TEXT = QStringLiteral("Also empty: stops the line too");
-// What a duration says while line time runs faster than the clock.
-const QString LINE_TIME = QStringLiteral(" of line time");
+QString first_out_text()
+{
+    return QCoreApplication::translate("TolvaneSimulator", "First out: stopped the line");
+}
+QString also_text(Level level)
+{
+    return level == Level::FILLS
+               ? QCoreApplication::translate("TolvaneSimulator", "Also full: stops the line too")
+               : QCoreApplication::translate("TolvaneSimulator", "Also empty: stops the line too");
+}
 // What the line beside the status says while F8 runs the line.
-const QString FAST_FORWARD_TEXT = QStringLiteral("Fast-forward to the next warning (F8 or Escape stops it)");
+QString fast_forward_text(const QString& keys)
+{
+    return QCoreApplication::translate("TolvaneSimulator", "Fast-forward to the next warning (%1 stops it)")
+        .arg(keys);
+}
+
+// The status line: "Status: Running".
+QString status_text(Status status)
+{
+    return QCoreApplication::translate("TolvaneSimulator", "Status: %1").arg(line_texts::status(status));
+}
+
+// The speed readout: "Line Speed: 60 devices/min (100%)".
+QString speed_text(const QString& speed, const QString& percent)
+{
+    return QCoreApplication::translate("TolvaneSimulator", "Line Speed: %1 devices/min (%2%)")
+        .arg(speed, percent);
+}
+
+// What a box says, with its name first: "Carton Magazine: 663 / 1000 cartons".
+QString said(const QString& name, const QString& text)
+{
+    return QCoreApplication::translate("TolvaneSimulator", "%1: %2", "a box's name: what it says")
+        .arg(name, text);
+}
+
+// A readout of two lines on one.
+QString one_line(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral(", ")); }
 
 // Every other readout: "663 / 1000 cartons".
 QString count_text(int count, int maximum, const char* unit)
 {
-    return QStringLiteral("%1 / %2 %3").arg(count).arg(maximum).arg(QLatin1String(unit));
-}
-
-// A button that runs one operation of the line; `context` dies with the line.
-QPushButton* make_button(const QString& text, PackagingLine& line, QObject* context,
-                         void (PackagingLine::*operation)())
-{
-    auto* button = new QPushButton(text);
-    QObject::connect(button, &QPushButton::clicked, context, [&line, operation] { (line.*operation)(); });
-    return button;
-}
-
-// Keys that click a button without changing its text; the tooltip names them.
-void add_shortcuts(QPushButton* button, QWidget* window, const char* what,
-                   std::initializer_list<QKeySequence> keys)
-{
-    for (const QKeySequence& key : keys) {
-        auto* shortcut = new QShortcut(key, window);
-        QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-    }
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what),
-                                                     keys.begin()->toString(QKeySequence::NativeText)));
+    return QCoreApplication::translate("TolvaneSimulator", "%1 / %2 %3", "count / maximum unit")
+        .arg(count)
+        .arg(maximum)
+        .arg(QCoreApplication::translate("TolvaneSimulator", unit));
 }
 
 // Accessible names and descriptions are rewritten on every refresh; only a
@@ -147,42 +174,6 @@ private:
     std::function<void(QObject*, QEvent::Type)> handle_;
 };
 
-QString when(bool running, const QString& text)
-{
-    return running ? text : QStringLiteral("If started now, ") + text.at(0).toLower() + text.mid(1);
-}
-
-QString in_duration(double seconds, bool approximate, const QString& line_time)
-{
-    if (seconds < 0.5)
-        return QStringLiteral("at once");
-    return QStringLiteral("in ") + (approximate ? QStringLiteral("about ") : QString()) +
-           QString::fromStdString(format_duration(seconds)) + line_time;
-}
-
-// Every key the program takes, for its keyboard shortcuts list.
-struct Key {
-    const char* keys;
-    const char* does;
-};
-constexpr Key KEYS[] = {
-    {"F5", "Start the line"},
-    {"F6", "Pause the line"},
-    {"Ctrl++ or Ctrl+=", "Raise the speed by 10%"},
-    {"Ctrl+-", "Lower the speed by 10%"},
-    {"Left and Right, in the mode row", "Choose 4-Pack or 1-Pack (this resets the line)"},
-    {"Tab and Shift+Tab", "Move between the controls"},
-    {"Space", "Press the button that has the focus"},
-    {"F1", "Say when and why the line will stop if left alone"},
-    {"] or Ctrl+Shift+Up", "Make line time run faster: x1, x2, x5, x10, x30, x60"},
-    {"[ or Ctrl+Shift+Down", "Make line time run slower"},
-    {"F8", "Fast-forward to the next warning or stop, then go on at x1 (F8 or Escape ends it)"},
-    {"F9", "Open the run record"},
-    {"Ctrl+C, in the run record", "Copy both runs' figures and plots"},
-    {"Escape", "Close the run record, or a dialog"},
-    {"Ctrl+Q", "Quit, from any window"},
-};
-
 // Seconds on the steady clock: the run record's wall time.
 double steady_seconds()
 {
@@ -197,7 +188,7 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
       line_clock_(clock_),
       record_([this] { return line_clock_.now(); })
 {
-    root.setWindowTitle(QStringLiteral("Tolvane Simulator"));
+    root.setWindowTitle(tr("Tolvane Simulator"));
     root.setWindowIcon(app_icon());
     // The window's events come here; and every connection to this object's
     // parts names it, so that none outlives them.
@@ -291,7 +282,7 @@ void TolvaneSimulator::schedule_tick(int ms)
 }
 
 // Durations are line time; said so while it runs faster than the clock.
-QString TolvaneSimulator::line_time() const { return time_scale_ == 1 ? QString() : LINE_TIME; }
+bool TolvaneSimulator::line_time() const { return time_scale_ != 1; }
 
 // Where a scale stands in TIME_SCALES, or none.
 std::optional<int> TolvaneSimulator::scale_index(int scale)
@@ -342,18 +333,18 @@ void TolvaneSimulator::fast_forward()
         return;
     }
     if (!line.running) {
-        announce(QStringLiteral("Fast-forward runs a running line: press Start first"), notice_);
+        announce(tr("Fast-forward runs a running line: press Start first"), notice_);
         return;
     }
     new_onset();  // the countdowns showing now are no onset
     fast_forward_ = true;
-    escape_->setEnabled(true);
+    commands_.end_fast_forward->setEnabled(true);
     fast_forward_ticks_ = 0;
     timer_.stop();
     due_ms_.reset();
     line_clock_.hold();  // each tick is a second of line time
-    coming_label_->set_full_text(FAST_FORWARD_TEXT);
-    announce(FAST_FORWARD_TEXT, notice_);
+    coming_label_->set_full_text(fast_forward_text(fast_forward_keys()));
+    announce(fast_forward_text(fast_forward_keys()), notice_);
     QMetaObject::invokeMethod(
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
@@ -378,12 +369,12 @@ void TolvaneSimulator::fast_forward_some()
             return;
         }
         if (fast_forward_ticks_ >= MOST_TICKS) {
-            end_fast_forward(QStringLiteral("No stop and no warning within an hour of line time"));
+            end_fast_forward(tr("No stop and no warning within an hour of line time"));
             return;
         }
     } while (shown.elapsed() < 100);
     update_display();
-    coming_label_->set_full_text(FAST_FORWARD_TEXT);
+    coming_label_->set_full_text(fast_forward_text(fast_forward_keys()));
     QMetaObject::invokeMethod(
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
@@ -404,7 +395,7 @@ bool TolvaneSimulator::new_onset()
 void TolvaneSimulator::end_fast_forward(const QString& why)
 {
     fast_forward_ = false;
-    escape_->setEnabled(false);
+    commands_.end_fast_forward->setEnabled(false);
     line_clock_.release();
     if (time_scale_ != 1)
         set_time_scale(1);
@@ -452,7 +443,7 @@ void TolvaneSimulator::open_record()
                     supplies[i] = {frame_of(STOP_REASONS[i].reason)->title(), texts.boxes[i]};
                 return supplies;
             },
-            help_menu_, &root);
+            {commands_.copy, commands_.close_record}, help_menu_, &root);
         // On the main window's screen, sized for it.
         record_window_->setScreen(root.screen());
     }
@@ -477,6 +468,7 @@ void TolvaneSimulator::build_ui()
     auto* top = new QVBoxLayout;
     top->setContentsMargins(10, 5, 10, 0);
     top->setSpacing(10);
+    build_commands();
     build_control_row(top);
     build_mode_row(top);
     outer->addLayout(top);
@@ -500,7 +492,6 @@ void TolvaneSimulator::build_ui()
     build_status_line(outer);
     // Extra height goes below the status line; extra width stretches every row.
     outer->addStretch();
-    add_keys();
     // Left and Right move along a row of buttons and stop at its ends.
     auto* arrows = new RowArrows(&root);
     for (QPushButton* button : central->findChildren<QPushButton*>())
@@ -547,82 +538,6 @@ QHBoxLayout* add_row(QVBoxLayout* rows)
 
 }  // namespace
 
-void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
-{
-    // Wraps onto a second line where the window is narrower than the row.
-    auto* frame = new QFrame;
-    auto* controls = new FlowRow;
-    controls->setContentsMargins(0, 0, 0, 0);
-    frame->setLayout(controls);
-    rows->addWidget(frame);
-    QObject* context = window_events_.get();
-    QPushButton* start = make_button("Start", line, context, &PackagingLine::start);
-    add_shortcuts(start, &root, "Start the line", {QKeySequence(Qt::Key_F5)});
-    controls->add(start, 0);
-    QPushButton* pause = make_button("Pause", line, context, &PackagingLine::pause);
-    add_shortcuts(pause, &root, "Pause the line", {QKeySequence(Qt::Key_F6)});
-    controls->add(pause, 5);
-    QPushButton* reset = make_button("Reset", line, context, &PackagingLine::reset);
-    controls->add(reset, 5);
-    // A screen reader hears what each did (a stop at Start is said by the stop's notice).
-    QObject::connect(start, &QPushButton::clicked, context, [this] {
-        if (line.running)
-            announce(status_label->text(), notice_);
-    });
-    QObject::connect(pause, &QPushButton::clicked, context,
-                     [this] { announce(status_label->text(), notice_); });
-    QObject::connect(reset, &QPushButton::clicked, context,
-                     [this] { announce_reset(QStringLiteral("Reset")); });
-    QPushButton* faster = make_button("Speed +10%", line, context, &PackagingLine::speed_up);
-    add_shortcuts(faster, &root, "Raise the speed by 10%",
-                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    controls->add(faster, 20);
-    QPushButton* slower = make_button("Speed -10%", line, context, &PackagingLine::speed_down);
-    add_shortcuts(slower, &root, "Lower the speed by 10%", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    controls->add(slower, 20);
-    // A screen reader hears the new speed (after the refresh that shows it).
-    for (QPushButton* speed : {faster, slower})
-        QObject::connect(speed, &QPushButton::clicked, context,
-                         [this] { announce(speed_label->text(), notice_); });
-    // Room for a speed and a share of five digits each, so that the row
-    // keeps its size as the speed changes; up to a million devices a minute
-    // it grows, beyond that the middle of the number is elided.
-    const QFontMetrics metrics(root.font());
-    speed_label = new ElidingLabel(
-        metrics.horizontalAdvance(QStringLiteral("Line Speed: 00000 devices/min (00000%)")),
-        metrics.horizontalAdvance(QStringLiteral("Line Speed: 0000000 devices/min (0000000%)")));
-    speed_label->setAccessibleDescription(QStringLiteral("Line speed"));
-    controls->add(speed_label, 20);
-    // How fast line time runs against the wall clock.
-    time_box_ = new QComboBox;
-    for (int scale : TIME_SCALES)
-        time_box_->addItem(QStringLiteral("Time x%1").arg(scale));
-    time_box_->setAccessibleName(QStringLiteral("Time scale"));
-    time_box_->setToolTip(QStringLiteral("How fast line time runs against the clock (] faster, [ slower)"));
-    QObject::connect(time_box_, &QComboBox::currentIndexChanged, context,
-                     [this](int index) { set_time_scale(TIME_SCALES[index]); });
-    controls->add(time_box_, 20);
-    add_help(controls);
-}
-
-void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
-{
-    QHBoxLayout* mode_frame = add_row(rows);
-    mode_frame->addWidget(new QLabel(QStringLiteral("Mode:")));
-    auto* modes = new QButtonGroup(mode_frame);
-    for (PackMode value : PACK_MODES) {
-        // However the button is chosen, and on a click on the selected one.
-        auto* radio = new ModeRadio(qstr(text(value)), value == line.mode, [this, value] {
-            line.mode = value;
-            line.change_mode();
-            announce_reset(QStringLiteral("Mode %1").arg(qstr(text(value))));
-        });
-        modes->addButton(radio);
-        mode_frame->addWidget(radio);
-    }
-    mode_frame->addStretch();
-}
-
 namespace {
 
 struct BoxDescription {
@@ -638,7 +553,10 @@ struct BoxDescription {
     std::optional<Series> level;
     int (PackagingLine::*ratio)() const;
     int largest_ratio;
-    QString button;  // none if empty
+    // Its button, if any: its text and what it does, with the amount it adds.
+    const char* button;
+    const char* does;
+    int amount;
     void (PackagingLine::*operation)();
 };
 // The eight group boxes, in order.
@@ -646,53 +564,245 @@ const std::array<BoxDescription, 8>& box_descriptions()
 {
     using S = TolvaneSimulator;
     using C = Counts;
+    using L = PackagingLine;
     static const std::array<BoxDescription, 8> boxes = {{
-        {"Device Infeed", "Devices in the infeed", &S::infeed_frame, &S::infeed_bar, &S::infeed_label,
-         &C::infeed_devices, nullptr, INFEED_DEVICES, nullptr, 0,
-         QStringLiteral("+%1 Trays").arg(REFILL_TRAYS), &PackagingLine::add_infeed_trays},
-        {"Tray Outfeed", "Empty trays on the outfeed", &S::outfeed_frame, &S::outfeed_bar, &S::outfeed_label,
-         &C::outfeed_trays, "empty trays", OUTFEED_TRAYS, nullptr, 0, QStringLiteral("Clear Outfeed"),
-         &PackagingLine::clear_outfeed},
-        {"Carton Magazine", "Cartons in the magazine", &S::carton_frame, &S::carton_bar, &S::carton_label,
-         &C::cartons, "cartons", CARTONS, nullptr, 0, QStringLiteral("+%1 Cartons").arg(REFILL_CARTONS),
-         &PackagingLine::add_cartons},
-        {"IFU Loader", "IFUs in the loader", &S::ifu_frame, &S::ifu_bar, &S::ifu_label, &C::ifus, "IFUs",
-         IFUS, nullptr, 0, QStringLiteral("+%1 IFUs").arg(REFILL_IFUS), &PackagingLine::add_ifus},
-        {"Case Magazine", "Cases in the magazine", &S::case_supply_frame, &S::case_supply_bar,
-         &S::case_supply_label, &C::cases, "cases available", CASES, nullptr, 0,
-         QStringLiteral("%1 Cases").arg(REFILL_CASES), &PackagingLine::add_cases},
-        {"Current Carton",
-         "Devices in the current carton",
-         &S::current_carton_frame,
-         &S::current_carton_bar,
-         &S::current_carton_label,
-         &C::current_carton_devices,
-         "devices",
-         std::nullopt,
-         &PackagingLine::devices_per_carton,
-         std::max(FOUR_PACK_DEVICES_PER_CARTON, ONE_PACK_DEVICES_PER_CARTON),
-         {},
-         nullptr},
-        {"Current Case",
-         "Cartons in the current case",
-         &S::current_case_frame,
-         &S::current_case_bar,
-         &S::current_case_label,
-         &C::current_case_cartons,
-         "cartons",
-         std::nullopt,
-         &PackagingLine::cartons_per_case,
-         std::max(FOUR_PACK_CARTONS_PER_CASE, ONE_PACK_CARTONS_PER_CASE),
-         {},
-         nullptr},
-        {"Finished Pallet", "Cases on the pallet", &S::pallet_frame, &S::pallet_bar, &S::pallet_label,
-         &C::pallet_cases, "cases", PALLET_CASES, nullptr, 0, QStringLiteral("Replace Full Pallet"),
-         &PackagingLine::replace_pallet},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Device Infeed"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Devices in the infeed"), &S::infeed_frame, &S::infeed_bar,
+         &S::infeed_label, &C::infeed_devices, nullptr, INFEED_DEVICES, nullptr, 0,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "+%1 Trays"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 trays to the infeed"), REFILL_TRAYS,
+         &L::add_infeed_trays},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Tray Outfeed"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Empty trays on the outfeed"), &S::outfeed_frame,
+         &S::outfeed_bar, &S::outfeed_label, &C::outfeed_trays,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "empty trays"), OUTFEED_TRAYS, nullptr, 0,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Clear Outfeed"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Take the empty trays off the outfeed"), 0, &L::clear_outfeed},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Carton Magazine"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cartons in the magazine"), &S::carton_frame, &S::carton_bar,
+         &S::carton_label, &C::cartons, QT_TRANSLATE_NOOP("TolvaneSimulator", "cartons"), CARTONS, nullptr, 0,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "+%1 Cartons"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 cartons to the magazine"), REFILL_CARTONS,
+         &L::add_cartons},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "IFU Loader"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "IFUs in the loader"), &S::ifu_frame, &S::ifu_bar,
+         &S::ifu_label, &C::ifus, QT_TRANSLATE_NOOP("TolvaneSimulator", "IFUs"), IFUS, nullptr, 0,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "+%1 IFUs"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 IFUs to the loader"), REFILL_IFUS, &L::add_ifus},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Case Magazine"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cases in the magazine"), &S::case_supply_frame,
+         &S::case_supply_bar, &S::case_supply_label, &C::cases,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "cases available"), CASES, nullptr, 0,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "%1 Cases"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 cases to the magazine"), REFILL_CASES, &L::add_cases},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Current Carton"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Devices in the current carton"), &S::current_carton_frame,
+         &S::current_carton_bar, &S::current_carton_label, &C::current_carton_devices,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "devices"), std::nullopt, &L::devices_per_carton,
+         std::max(FOUR_PACK_DEVICES_PER_CARTON, ONE_PACK_DEVICES_PER_CARTON), nullptr, nullptr, 0, nullptr},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Current Case"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cartons in the current case"), &S::current_case_frame,
+         &S::current_case_bar, &S::current_case_label, &C::current_case_cartons,
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "cartons"), std::nullopt, &L::cartons_per_case,
+         std::max(FOUR_PACK_CARTONS_PER_CASE, ONE_PACK_CARTONS_PER_CASE), nullptr, nullptr, 0, nullptr},
+        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Finished Pallet"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cases on the pallet"), &S::pallet_frame, &S::pallet_bar,
+         &S::pallet_label, &C::pallet_cases, QT_TRANSLATE_NOOP("TolvaneSimulator", "cases"), PALLET_CASES,
+         nullptr, 0, QT_TRANSLATE_NOOP("TolvaneSimulator", "Replace Full Pallet"),
+         QT_TRANSLATE_NOOP("TolvaneSimulator", "Put an empty pallet in place of the full one"), 0,
+         &L::replace_pallet},
     }};
     return boxes;
 }
 
 }  // namespace
+
+namespace {
+
+// Keys by the place of a box's button among the boxes': Ctrl+1 to Ctrl+6.
+QKeySequence supply_key(int place) { return QKeySequence(Qt::CTRL | (Qt::Key_1 + place)); }
+
+}  // namespace
+
+// Every command, the one home of its text, keys and tips; the buttons and
+// menus are built from them. Each is said to screen readers with what it left.
+void TolvaneSimulator::build_commands()
+{
+    QObject* context = window_events_.get();
+    Commands& c = commands_;
+    auto add = [this, context](const QString& text, const QString& does, const QList<QKeySequence>& keys,
+                               std::function<void()> run) {
+        QAction* action = make_command(root, text, does, keys, context, std::move(run));
+        root.addAction(action);
+        listed_.push_back(action);
+        return action;
+    };
+    c.start = add(tr("Start"), tr("Start the line"), {QKeySequence(Qt::Key_F5)}, [this] {
+        line.start();
+        // A stop at Start is said by the stop's notice.
+        if (line.running)
+            announce(status_label->text(), notice_);
+    });
+    c.pause = add(tr("Pause"), tr("Pause the line"), {QKeySequence(Qt::Key_F6)}, [this] {
+        line.pause();
+        announce(status_label->text(), notice_);
+    });
+    c.reset = add(tr("Reset"), tr("Reset the line to its start values"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
+                  [this] {
+                      line.reset();
+                      announce_reset(tr("Reset"));
+                  });
+    // A screen reader hears the new speed (after the refresh that shows it).
+    c.faster = add(tr("Speed +10%"), tr("Raise the speed by 10%"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] {
+                       line.speed_up();
+                       announce(speed_label->text(), notice_);
+                   });
+    c.slower =
+        add(tr("Speed -10%"), tr("Lower the speed by 10%"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
+            line.speed_down();
+            announce(speed_label->text(), notice_);
+        });
+    // Each mode by the digit of its name; choosing one resets the line, the
+    // mode it has included.
+    for (std::size_t i = 0; i < std::size(PACK_MODES); ++i) {
+        const PackMode mode = PACK_MODES[i];
+        const QString name = line_texts::mode(mode);
+        c.modes[i] = add(name, tr("Choose %1 (this resets the line)").arg(name),
+                         {QKeySequence(Qt::ALT | (mode == PackMode::FOUR_PACK ? Qt::Key_4 : Qt::Key_1))},
+                         [this, i, mode, name] {
+                             line.mode = mode;
+                             line.change_mode();
+                             if (mode_radios_[i] && !mode_radios_[i]->isChecked()) {
+                                 const QSignalBlocker quiet(mode_radios_[i]);
+                                 mode_radios_[i]->setChecked(true);
+                             }
+                             announce_reset(tr("Mode %1").arg(name));
+                         });
+    }
+    // A box's button: what it left, the box's new level, or that its supply
+    // was full (or the outfeed empty) already and nothing changed.
+    int place = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const BoxDescription& d = box_descriptions()[i];
+        if (!d.operation)
+            continue;
+        c.supplies[i] = add(d.amount ? tr(d.button).arg(d.amount) : tr(d.button),
+                            d.amount ? tr(d.does).arg(d.amount) : tr(d.does), {supply_key(place++)},
+                            [this, i, operation = d.operation] {
+                                const Counts before = line.counts();
+                                (line.*operation)();
+                                supply_action_done(boxes_[i], line.counts() != before);
+                            });
+    }
+    c.forecast = add(tr("Forecast"), tr("Say when and why the line will stop if left alone"),
+                     {QKeySequence(Qt::Key_F7)}, [this] { show_forecast_tip(); });
+    // Line time faster and slower: the media players' ] and [, and a pair
+    // that needs no AltGr on European keyboards.
+    c.faster_time = add(tr("Faster Line Time"), tr("Make line time run faster: x1, x2, x5, x10, x30, x60"),
+                        {QKeySequence(Qt::Key_BracketRight), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+                        [this] { step_time_scale(1); });
+    c.slower_time =
+        add(tr("Slower Line Time"), tr("Make line time run slower"),
+            {QKeySequence(Qt::Key_BracketLeft), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+            [this] { step_time_scale(-1); });
+    c.fast_forward = add(tr("Fast-Forward"),
+                         tr("Fast-forward to the next warning or stop, then go on at x1 (again to end it)"),
+                         {QKeySequence(Qt::Key_F8)}, [this] { fast_forward(); });
+    // Escape ends a fast-forward; only then is it taken from dialogs and menus.
+    c.end_fast_forward = add(tr("End Fast-Forward"), tr("End a fast-forward"), {QKeySequence(Qt::Key_Escape)},
+                             [this] { end_fast_forward({}); });
+    c.end_fast_forward->setEnabled(false);
+    c.record = add(tr("Run Record"), tr("Open the run record"), {QKeySequence(Qt::Key_F9)},
+                   [this] { open_record(); });
+    c.shortcuts = add(tr("Keyboard Shortcuts"), tr("List the keyboard shortcuts"), {QKeySequence(Qt::Key_F1)},
+                      [this] { show_shortcuts(); });
+    c.about = add(tr("About Tolvane Simulator"), tr("Show the version and the licence"), {},
+                  [this] { show_about(); });
+    // The run record's own, in its window only.
+    c.copy = make_command(root, tr("&Copy"), tr("Copy both runs' figures and plots"), {QKeySequence::Copy},
+                          context, [this] {
+                              if (record_window_)
+                                  record_window_->copy();
+                          });
+    listed_.push_back(c.copy);
+    c.close_record =
+        make_command(root, tr("Close"), tr("Close the run record"), {QKeySequence::Cancel}, context, [this] {
+            if (record_window_)
+                record_window_->close();
+        });
+    listed_.push_back(c.close_record);
+    // The desktops' Quit, from every window of the program: closing this
+    // one ends it.
+    c.quit = add(tr("Quit"), tr("Quit, from any window"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                 [this] { root.close(); });
+    c.quit->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+QList<QAction*> TolvaneSimulator::commands() const { return {listed_.begin(), listed_.end()}; }
+
+// A button of the panel, standing for a command.
+QPushButton* TolvaneSimulator::command_button(QAction* action)
+{
+    auto* button = new QPushButton;
+    bind_button(button, action);
+    return button;
+}
+
+void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
+{
+    // Wraps onto a second line where the window is narrower than the row.
+    auto* frame = new QFrame;
+    auto* controls = new FlowRow;
+    controls->setContentsMargins(0, 0, 0, 0);
+    frame->setLayout(controls);
+    rows->addWidget(frame);
+    controls->add(command_button(commands_.start), 0);
+    controls->add(command_button(commands_.pause), 5);
+    controls->add(command_button(commands_.reset), 5);
+    controls->add(command_button(commands_.faster), 20);
+    controls->add(command_button(commands_.slower), 20);
+    // Room for a speed and a share of five digits each, so that the row
+    // keeps its size as the speed changes; up to a million devices a minute
+    // it grows, beyond that the middle of the number is elided.
+    const QFontMetrics metrics(root.font());
+    speed_label = new ElidingLabel(
+        metrics.horizontalAdvance(speed_text(QStringLiteral("00000"), QStringLiteral("00000"))),
+        metrics.horizontalAdvance(speed_text(QStringLiteral("0000000"), QStringLiteral("0000000"))));
+    speed_label->setAccessibleDescription(tr("Line speed"));
+    controls->add(speed_label, 20);
+    // How fast line time runs against the wall clock.
+    time_box_ = new QComboBox;
+    for (int scale : TIME_SCALES)
+        time_box_->addItem(tr("Time x%1").arg(scale));
+    time_box_->setAccessibleName(tr("Time scale"));
+    time_box_->setToolTip(tr("How fast line time runs against the clock (%1 faster, %2 slower)")
+                              .arg(commands_.faster_time->shortcut().toString(QKeySequence::NativeText),
+                                   commands_.slower_time->shortcut().toString(QKeySequence::NativeText)));
+    QObject::connect(time_box_, &QComboBox::currentIndexChanged, window_events_.get(),
+                     [this](int index) { set_time_scale(TIME_SCALES[index]); });
+    controls->add(time_box_, 20);
+    add_help(controls);
+}
+
+void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
+{
+    QHBoxLayout* mode_frame = add_row(rows);
+    mode_frame->addWidget(new QLabel(tr("Mode:")));
+    auto* modes = new QButtonGroup(mode_frame);
+    for (std::size_t i = 0; i < std::size(PACK_MODES); ++i) {
+        QAction* action = commands_.modes[i];
+        // However the button is chosen, and on a click on the selected one.
+        auto* radio =
+            new ModeRadio(action->text(), PACK_MODES[i] == line.mode, [action] { action->trigger(); });
+        radio->setToolTip(action->toolTip());
+        radio->setStatusTip(action->statusTip());
+        mode_radios_[i] = radio;
+        modes->addButton(radio);
+        mode_frame->addWidget(radio);
+    }
+    mode_frame->addStretch();
+}
 
 // The eight group boxes, each a bar, a readout and perhaps a button, in one
 // column or, where the screen is too low for that, two.
@@ -767,11 +877,11 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         // is the first time), and shows it as its tooltip.
         describe_on_demand(frame, [this, r = *box.reason] {
             const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
-            return marked_ == r ? QStringLiteral("Stops the line; ") + tip : tip;
+            return marked_ == r ? tr("Stops the line; %1", "the forecast of a box").arg(tip) : tip;
         });
         frame->installEventFilter(window_events_.get());
     }
-    frame->setTitle(QString::fromLatin1(d.caption));
+    frame->setTitle(tr(d.caption));
     auto* inner = new QVBoxLayout(frame);
     inner->setContentsMargins(5, 5, 5, 5);
     inner->setSpacing(5);
@@ -785,7 +895,7 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     auto* label = this->*d.label =
                       new Readout({d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full)});
     // A screen reader says the readout's text, then which box it belongs to.
-    label->setAccessibleDescription(QString::fromLatin1(d.caption));
+    label->setAccessibleDescription(tr(d.caption));
     inner->addWidget(label, 0, Qt::AlignLeft);
 
     box.frame = frame;
@@ -794,9 +904,9 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
     box.count = d.count;
     box.unit = d.unit;
     box.ratio = d.ratio;
-    box.measures = QString::fromLatin1(d.measures);
-    box.caption = QString::fromLatin1(d.caption);
-    if (!d.button.isEmpty()) {
+    box.measures = tr(d.measures);
+    box.caption = tr(d.caption);
+    if (QAction* action = commands_.supplies[i]) {
         // The warning before the stop at the left, the button at the right.
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
@@ -804,9 +914,9 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         if (box.reason) {
             const bool fills = tolvane::row(*box.reason).level == Level::FILLS;
             box.warning =
-                new Readout({warning_text(WARNING_SECONDS - 1, true) + LINE_TIME, warning_text(0, true),
-                             warning_text(WARNING_SECONDS - 1, false) + LINE_TIME, FIRST_OUT_TEXT,
-                             fills ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT, unchanged_text(box)});
+                new Readout({warning_text(WARNING_SECONDS - 1, true, true), warning_text(0, true, true),
+                             warning_text(WARNING_SECONDS - 1, false, true), first_out_text(),
+                             also_text(fills ? Level::FILLS : Level::RUNS_OUT), unchanged_text(box)});
             box.warning->setObjectName(QStringLiteral("warning"));
             QFont bold = box.warning->font();
             bold.setBold(true);
@@ -819,30 +929,25 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
             row->addWidget(box.warning, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         row->addStretch();
-        box.button = make_button(d.button, line, window_events_.get(), d.operation);
+        box.button = command_button(action);
         row->addWidget(box.button);
-        // What the action left: the box's new level, or that it was full (or
-        // empty) already and nothing changed.
-        QObject::connect(box.button, &QPushButton::pressed, window_events_.get(),
-                         [this] { counts_before_action_ = line.counts(); });
-        QObject::connect(box.button, &QPushButton::clicked, window_events_.get(), [this, &box] {
-            const bool changed = line.counts() != counts_before_action_;
-            if (!changed) {
-                box.unchanged_at = steady_seconds();
-                update_display();
-                // The note goes again with a refresh once its three seconds are over.
-                QTimer::singleShot(3100, Qt::PreciseTimer, window_events_.get(),
-                                   [this] { update_display(); });
-            }
-            announce(box.caption + QStringLiteral(": ") +
-                         (changed ? box.label->text().replace(QLatin1Char('\n'), QStringLiteral(", "))
-                                  : unchanged_text(box)),
-                     notice_);
-        });
         if (d.frame == &TolvaneSimulator::pallet_frame)
             pallet_button = box.button;
     }
     return frame;
+}
+
+// What a box's action left: the box's new level, or that it was full (or
+// empty) already and nothing changed.
+void TolvaneSimulator::supply_action_done(Box& box, bool changed)
+{
+    if (!changed) {
+        box.unchanged_at = steady_seconds();
+        update_display();
+        // The note goes again with a refresh once its three seconds are over.
+        QTimer::singleShot(3100, Qt::PreciseTimer, window_events_.get(), [this] { update_display(); });
+    }
+    announce(said(box.caption, changed ? one_line(box.label->text()) : unchanged_text(box)), notice_);
 }
 
 void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
@@ -860,24 +965,24 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     // As wide as its longest text, so that what stands beside it stays put.
     int longest = 0;
     for (Status status : {Status::READY, Status::RUNNING, Status::PAUSED})
-        longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(qstr(status.text())));
+        longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(status_text(status)));
     for (const StopReasonRow& reason : STOP_REASONS)
-        longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(qstr(reason.text)));
-    status_label->setMinimumWidth(status_label->fontMetrics().horizontalAdvance(QStringLiteral("Status: ")) +
-                                  longest);
+        longest =
+            std::max(longest, status_label->fontMetrics().horizontalAdvance(status_text(reason.reason)));
+    status_label->setMinimumWidth(longest);
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_row->addWidget(status_label);
     // Beside it, the coming stops in order; it takes what width is left.
     coming_label_ = new ElidingLabel(0, 0);
     coming_label_->setObjectName(QStringLiteral("coming_stops"));
     coming_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    coming_label_->setAccessibleDescription(QStringLiteral("Coming stops"));
+    coming_label_->setAccessibleDescription(tr("Coming stops"));
     status_row->addSpacing(20);
     status_row->addWidget(coming_label_, 1);
     outer->addLayout(status_row);
 
     // Said by screen readers as they are shown: a stop, a warning, and the
-    // forecast (F1) or a new speed, each in a notice of its own, so that one
+    // forecast or a new speed, each in a notice of its own, so that one
     // does not take the place of another a screen reader has yet to read.
     for (auto [notice, name] :
          {std::pair{&stop_notice_, STOP_NOTICE_NAME}, std::pair{&warning_notice_, WARNING_NOTICE_NAME},
@@ -890,34 +995,42 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
 }
 
 // The Help button at the right end of the control row, and the same menu
-// as the window's context menu: the run record (F9), the keys, About.
+// as the window's context menu: the run record, the keys, About. The menu
+// opens without waiting for a choice, so that whatever pressed the button
+// (a screen reader's Press too) has its answer at once.
 void TolvaneSimulator::add_help(FlowRow* controls)
 {
-    help_menu_ = new QMenu(QStringLiteral("Help"), &root);
-    QObject* context = window_events_.get();
-    QAction* record = help_menu_->addAction(QStringLiteral("Run Record"));
-    record->setShortcut(QKeySequence(Qt::Key_F9));
-    QObject::connect(record, &QAction::triggered, context, [this] { open_record(); });
-    QAction* keys = help_menu_->addAction(QStringLiteral("Keyboard Shortcuts"));
-    QObject::connect(keys, &QAction::triggered, context, [this] { show_shortcuts(); });
-    QAction* about = help_menu_->addAction(QStringLiteral("About Tolvane Simulator"));
-    QObject::connect(about, &QAction::triggered, context, [this] { show_about(); });
-    root.addActions(help_menu_->actions());
-    root.setContextMenuPolicy(Qt::ActionsContextMenu);
-
-    auto* help = new QPushButton(QStringLiteral("Help"));
-    help->setMenu(help_menu_);
-    help->setToolTip(QStringLiteral("The run record, the keyboard shortcuts and About"));
+    help_menu_ = new QMenu(tr("Help"), &root);
+    help_menu_->addActions({commands_.record, commands_.shortcuts, commands_.about});
+    root.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&root, &QWidget::customContextMenuRequested, window_events_.get(),
+                     [this](QPoint at) { help_menu_->popup(root.mapToGlobal(at)); });
+    QPushButton* help = menu_button(tr("Help"), help_menu_);
+    help->setToolTip(tr("The run record, the keyboard shortcuts and About"));
     controls->add(help, 20, true);
 }
 
+// Every command that has keys, with what it does, in the order of the
+// panel; and the keys that move about the window.
 void TolvaneSimulator::show_shortcuts()
 {
     QString rows;
-    for (const Key& key : KEYS)
+    auto add_row = [&rows](const QString& keys, const QString& does) {
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(QString::fromLatin1(key.keys).toHtmlEscaped(), QString::fromLatin1(key.does));
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Keyboard Shortcuts - Tolvane Simulator"),
+                    .arg(keys.toHtmlEscaped(), does.toHtmlEscaped());
+    };
+    for (const QAction* action : listed_) {
+        if (action->shortcuts().isEmpty())
+            continue;
+        const bool in_record = action == commands_.copy || action == commands_.close_record;
+        add_row(in_record ? tr("%1, in the run record").arg(keys_text(action)) : keys_text(action),
+                action->statusTip());
+    }
+    add_row(tr("Tab and Shift+Tab"), tr("Move between the controls"));
+    add_row(tr("Space"), tr("Press the button that has the focus"));
+    add_row(tr("Left and Right"), tr("Move along a row of buttons; in the mode row, choose a mode"));
+    add_row(tr("Escape, in a dialog"), tr("Close it"));
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Keyboard Shortcuts - Tolvane Simulator"),
                                 QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows),
                                 QMessageBox::Close, QApplication::activeWindow());
     box->setObjectName(QStringLiteral("shortcuts"));
@@ -929,12 +1042,12 @@ void TolvaneSimulator::show_shortcuts()
 void TolvaneSimulator::show_about()
 {
     auto* box = new QMessageBox(
-        QMessageBox::NoIcon, QStringLiteral("About Tolvane Simulator"),
-        QStringLiteral(
-            "<h3>Tolvane Simulator %1</h3>"
-            "<p>Watch the end of a packaging line, and see which supply or buffer stops it first.</p>"
-            "<p>Licence: GNU General Public License, version 3 or later (<nobr>GPL-3.0-or-later</nobr>).</p>")
-            .arg(QStringLiteral(TOLVANE_VERSION)),
+        QMessageBox::NoIcon, tr("About Tolvane Simulator"),
+        QStringLiteral("<h3>%1</h3><p>%2</p><p>%3</p>")
+            .arg(tr("Tolvane Simulator %1").arg(QStringLiteral(TOLVANE_VERSION)),
+                 tr("Watch the end of a packaging line, and see which supply or buffer stops it first."),
+                 tr("Licence: GNU General Public License, version 3 or later (%1).")
+                     .arg(QStringLiteral("<nobr>GPL-3.0-or-later</nobr>"))),
         QMessageBox::Close, QApplication::activeWindow());
     box->setObjectName(QStringLiteral("about"));
     box->setIconPixmap(root.windowIcon().pixmap(64, 64));
@@ -943,42 +1056,16 @@ void TolvaneSimulator::show_about()
     box->show();
 }
 
-// The keys that no button's text names.
-void TolvaneSimulator::add_keys()
+// What the fast-forward's note names as its ends: "F8 or Escape".
+QString TolvaneSimulator::fast_forward_keys() const
 {
-    // The forecast, from the keyboard: F1 shows it as the status line's
-    // tooltip (and screen readers read a tooltip that F1 brings up).
-    auto* forecast_key = new QShortcut(QKeySequence(Qt::Key_F1), &root);
-    QObject::connect(forecast_key, &QShortcut::activated, window_events_.get(),
-                     [this] { show_forecast_tip(); });
-    // The desktops' Quit, from every window of the program: closing this
-    // one ends it.
-    // Line time faster and slower: the media players' ] and [, and a pair
-    // that needs no AltGr on European keyboards.
-    const std::pair<QKeySequence, int> time_keys[] = {
-        {QKeySequence(Qt::Key_BracketRight), 1},
-        {QKeySequence(Qt::Key_BracketLeft), -1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), -1},
-    };
-    for (const auto& [key, steps] : time_keys)
-        QObject::connect(new QShortcut(key, &root), &QShortcut::activated, window_events_.get(),
-                         [this, steps = steps] { step_time_scale(steps); });
-    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F8), &root), &QShortcut::activated,
-                     window_events_.get(), [this] { fast_forward(); });
-    // Escape ends a fast-forward; only then is it taken from other windows.
-    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &root);
-    escape_->setEnabled(false);
-    QObject::connect(escape_, &QShortcut::activated, window_events_.get(), [this] { end_fast_forward({}); });
-    auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &root);
-    quit->setContext(Qt::ApplicationShortcut);
-    QObject::connect(quit, &QShortcut::activated, &root, &QWidget::close);
+    return tr("%1 or %2", "two keys")
+        .arg(keys_text(commands_.fast_forward), keys_text(commands_.end_fast_forward));
 }
 
 void TolvaneSimulator::update_display()
 {
-    speed_label->set_full_text(QStringLiteral("Line Speed: %1 devices/min (%2%)")
-                                   .arg(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
+    speed_label->set_full_text(speed_text(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
     const Counts c = line.counts();
     for (const Box& box : boxes_) {
         const int count = c.*box.count;
@@ -989,16 +1076,17 @@ void TolvaneSimulator::update_display()
         box.label->setText(box.unit ? count_text(count, maximum, box.unit) : infeed_text(c));
         // Each bar says what it measures and how much ("Cases on the pallet:
         // 18 of 60"); the count of a waiting case past its ratio is said as it is.
-        set_name(box.bar, QStringLiteral("%1: %2 of %3").arg(box.measures).arg(count).arg(maximum));
+        set_name(box.bar, tr("%1: %2 of %3", "what a bar measures: count of maximum")
+                              .arg(box.measures)
+                              .arg(count)
+                              .arg(maximum));
         // A box's button tells a screen reader the level it acts on.
         if (box.button)
-            set_description(box.button,
-                            box.caption + QStringLiteral(": ") +
-                                box.label->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+            set_description(box.button, said(box.caption, one_line(box.label->text())));
     }
     pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
-    const QString status = QStringLiteral("Status: ") + qstr(line.status.text());
+    const QString status = status_text(line.status);
     status_label->setText(status);
     set_name(status_label, status);
 
@@ -1032,30 +1120,34 @@ void TolvaneSimulator::show_warnings()
         QString text;
         if (marks_[i] == Mark::FIRST_OUT) {
             note = Note::MARK;
-            text = FIRST_OUT_TEXT;
+            text = first_out_text();
         } else if (marks_[i] == Mark::ALSO) {
             note = Note::MARK;
-            text = row(reason).level == Level::FILLS ? ALSO_FULL_TEXT : ALSO_EMPTY_TEXT;
+            text = also_text(row(reason).level);
         } else if (box.unchanged_at && steady_seconds() - *box.unchanged_at < 3) {
             note = Note::UNCHANGED;
             text = unchanged_text(box);
         } else if (tick) {
             note = first ? Note::FIRST : Note::THEN;
-            text = warning_text(*tick, first) + (*tick >= 0.5 ? line_time() : QString());
+            text = warning_text(*tick, first, line_time());
         }
         if (tick)
-            coming.append(box.caption + QLatin1Char(' ') +
-                          (*tick >= 0.5
-                               ? QStringLiteral("in ") + QString::fromStdString(format_duration(*tick))
-                           : running ? QStringLiteral("at the next tick")
-                                     : QStringLiteral("at once")));
+            coming.append(*tick >= 0.5 ? tr("%1 in %2", "a box's name, when it stops the line")
+                                             .arg(box.caption, line_texts::duration(*tick))
+                          : running ? tr("%1 at the next tick").arg(box.caption)
+                                    : tr("%1 at once").arg(box.caption));
         show_note(box, note, text);
 
         const bool counting = running && (note == Note::FIRST || note == Note::THEN);
         if (counting && !box.counting && (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)) {
-            onsets.append(box.caption + QStringLiteral(": ") +
-                          (note == Note::FIRST ? text.at(0).toLower() + text.mid(1)
-                                               : QStringLiteral("stops the line too, ") + text.mid(5)));
+            onsets.append(
+                note == Note::FIRST
+                    ? (*tick >= 0.5
+                           ? tr("%1: stops the line in %2").arg(box.caption, duration(*tick, line_time()))
+                           : tr("%1: stops the line at the next tick").arg(box.caption))
+                    : (*tick >= 0.5 ? tr("%1: stops the line too, in %2")
+                                          .arg(box.caption, duration(*tick, line_time()))
+                                    : tr("%1: stops the line too, at the next tick").arg(box.caption)));
             if (!first_onset)
                 first_onset = box.frame;
         }
@@ -1063,11 +1155,12 @@ void TolvaneSimulator::show_warnings()
         if (counting)
             box.warned_at = now;
     }
-    coming_label_->set_full_text(coming.isEmpty()
-                                     ? QString()
-                                     : (running ? QStringLiteral("Next") : QStringLiteral("If started now")) +
-                                           (time_scale_ == 1 ? QString() : QStringLiteral(", in line time")) +
-                                           QStringLiteral(": ") + coming.join(QStringLiteral(", ")));
+    const QString stops = coming.join(QStringLiteral(", "));
+    coming_label_->set_full_text(
+        coming.isEmpty() ? QString()
+        : time_scale_ == 1
+            ? (running ? tr("Next: %1") : tr("If started now: %1")).arg(stops)
+            : (running ? tr("Next, in line time: %1") : tr("If started now, in line time: %1")).arg(stops));
     if (!onsets.isEmpty()) {
         announce(onsets.join(QStringLiteral("; ")), warning_notice_);
         bring_into_view(first_onset);
@@ -1094,16 +1187,16 @@ void TolvaneSimulator::show_note(Box& box, Note note, const QString& text)
 // A supply action that found its supply full (or the outfeed empty).
 QString TolvaneSimulator::unchanged_text(const Box& box) const
 {
-    return box.reason && row(*box.reason).level == Level::FILLS
-               ? QStringLiteral("Already empty: nothing cleared")
-               : QStringLiteral("Already full: nothing added");
+    return box.reason && row(*box.reason).level == Level::FILLS ? tr("Already empty: nothing cleared")
+                                                                : tr("Already full: nothing added");
 }
 
 // Reset and a change of mode put the line back to its start: said with
 // what the panel then shows.
 void TolvaneSimulator::announce_reset(const QString& what)
 {
-    announce(what + QStringLiteral(": ") + status_label->text() + QStringLiteral(", ") + speed_label->text(),
+    announce(tr("%1: %2, %3", "what was done: the status, the speed")
+                 .arg(what, status_label->text(), speed_label->text()),
              notice_);
 }
 
@@ -1157,22 +1250,36 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
                                   : UPDATE_MS / 1000.0;
 
     ForecastTexts texts;
-    texts.stop = f.stop_tick
-                     ? when(running, QStringLiteral("Stops ") +
-                                         in_duration(first + *f.stop_tick, f.approximate, line_time()) +
-                                         QStringLiteral(": ") + qstr(row(f.stop_reason).text))
-                     : QStringLiteral("At this speed the line does not stop");
+    // "Stops in 1 min 40 s: Stopped - No cartons"; "If started now, stops in ...".
+    const bool line_time = this->line_time();
+    auto in = [&](double at) {
+        if (at < 0.5)
+            return tr("at once");
+        return f.approximate ? tr("in about %1").arg(duration(at, line_time))
+                             : tr("in %1").arg(duration(at, line_time));
+    };
+    if (f.stop_tick) {
+        const QString when = in(first + *f.stop_tick);
+        texts.stop =
+            (running ? tr("Stops %1: %2", "when, why") : tr("If started now, stops %1: %2", "when, why"))
+                .arg(when, line_texts::status(f.stop_reason));
+    } else {
+        texts.stop = tr("At this speed the line does not stop");
+    }
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const bool fills = STOP_REASONS[i].level == Level::FILLS;
         QString& tip = texts.boxes[i];
         if (f.holds_now[i])
-            tip = fills ? QStringLiteral("Full now") : QStringLiteral("Empty now");
-        else if (f.limit_tick[i])
-            tip = when(running, (fills ? QStringLiteral("Fills ") : QStringLiteral("Runs out ")) +
-                                    in_duration(first + *f.limit_tick[i], f.approximate, line_time()));
+            tip = fills ? tr("Full now") : tr("Empty now");
+        else if (f.limit_tick[i]) {
+            const QString when = in(first + *f.limit_tick[i]);
+            tip = fills ? (running ? tr("Fills %1") : tr("If started now, fills %1")).arg(when)
+                        : (running ? tr("Runs out %1") : tr("If started now, runs out %1")).arg(when);
+        } else if (f.stop_tick)
+            tip = fills ? tr("Does not fill before the line stops")
+                        : tr("Does not run out before the line stops");
         else
-            tip = (fills ? QStringLiteral("Does not fill ") : QStringLiteral("Does not run out ")) +
-                  (f.stop_tick ? QStringLiteral("before the line stops") : QStringLiteral("at this speed"));
+            tip = fills ? tr("Does not fill at this speed") : tr("Does not run out at this speed");
     }
     return texts;
 }
@@ -1184,7 +1291,8 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 void TolvaneSimulator::set_forecast_tip(QObject* watched)
 {
     if (watched == status_label) {
-        status_label->setToolTip(forecast_texts().stop + QStringLiteral("\nThe run record: F9"));
+        status_label->setToolTip(tr("%1\nThe run record: %2", "the forecast; the key of the run record")
+                                     .arg(forecast_texts().stop, keys_text(commands_.record)));
         return;
     }
     for (const StopReasonRow& reason : STOP_REASONS)
@@ -1217,7 +1325,7 @@ void TolvaneSimulator::announce_stop()
 {
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
-        announce(qstr(line.status.text()), stop_notice_);
+        announce(line_texts::status(line.status), stop_notice_);
         bring_into_view(marked_frame());
         ask_for_attention();
     } else if (stop_notice_->isVisibleTo(status_label)) {

@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QTimer>
 
@@ -18,8 +21,9 @@ class ElidingLabel;
 class FittingScrollArea;
 class FlowRow;
 class LevelBar;
+class ModeRadio;
+class QAction;
 class QComboBox;
-class QShortcut;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -32,6 +36,8 @@ class RunRecordWindow;
 // The application object: the line, the operator panel in `root`, and the
 // timer that drives the line's ticks on the event loop.
 class TolvaneSimulator {
+    Q_DECLARE_TR_FUNCTIONS(TolvaneSimulator)
+
 public:
     // The clock of the run record, in seconds; by default the steady clock.
     explicit TolvaneSimulator(QMainWindow& window, std::function<double()> clock = {});
@@ -105,6 +111,9 @@ public:
 
     // What the line did since start-up: the present run and the last few.
     const tolvane::RunRecord& record() const { return record_; }
+    // Every command, in the order of the keyboard shortcuts list: those of
+    // the main window, then the run record's, then Quit.
+    QList<QAction*> commands() const;
     // Opens the run record window (F9), or brings it to the front.
     void open_record();
     // The Help menu: the run record, the keyboard shortcuts, About.
@@ -148,12 +157,35 @@ private:
         std::array<QString, tolvane::STOP_REASON_COUNT> boxes;
     };
 
+    // The commands, the one home of each one's text, keys and tips.
+    struct Commands {
+        QAction* start = nullptr;
+        QAction* pause = nullptr;
+        QAction* reset = nullptr;
+        QAction* faster = nullptr;
+        QAction* slower = nullptr;
+        std::array<QAction*, 2> modes{};     // in the order of PACK_MODES
+        std::array<QAction*, 8> supplies{};  // a box's button's, by box; or none
+        QAction* forecast = nullptr;
+        QAction* faster_time = nullptr;
+        QAction* slower_time = nullptr;
+        QAction* fast_forward = nullptr;
+        QAction* end_fast_forward = nullptr;
+        QAction* record = nullptr;
+        QAction* shortcuts = nullptr;
+        QAction* about = nullptr;
+        QAction* copy = nullptr;  // the run record's
+        QAction* close_record = nullptr;
+        QAction* quit = nullptr;
+    };
+
+    void build_commands();
+    QPushButton* command_button(QAction* action);
     void build_control_row(QVBoxLayout* rows);
     void build_mode_row(QVBoxLayout* rows);
     void build_boxes(QVBoxLayout* rows);
     QGroupBox* build_box(std::size_t index);
     void build_status_line(QVBoxLayout* outer);
-    void add_keys();
 
     ForecastTexts forecast_texts() const;
     void set_forecast_tip(QObject* watched);
@@ -165,6 +197,7 @@ private:
     void show_note(Box& box, Note note, const QString& text);
     void bring_into_view(QWidget* frame);
     QString unchanged_text(const Box& box) const;
+    void supply_action_done(Box& box, bool changed);
     void announce_reset(const QString& what);
     void announce(const QString& text, QWidget* notice);
     void ask_for_attention();
@@ -173,7 +206,9 @@ private:
     void show_about();
     void refresh_soon();
     void schedule_tick(int ms);
-    QString line_time() const;
+    // Whether durations are said to be line time: it runs faster than the clock.
+    bool line_time() const;
+    QString fast_forward_keys() const;
     void fast_forward_some();
     bool new_onset();
     static std::optional<int> scale_index(int scale);
@@ -186,7 +221,6 @@ private:
     std::optional<double> due_ms_;  // when the pending tick is due, above x1 (wall ms)
     QComboBox* time_box_ = nullptr;
     bool fast_forward_ = false;
-    QShortcut* escape_ = nullptr;
     long fast_forward_ticks_ = 0;
     std::array<bool, tolvane::STOP_REASON_COUNT> counting_before_{};  // within the horizon
     tolvane::RunRecord record_;
@@ -204,7 +238,6 @@ private:
     bool in_timer_tick_ = false;
     bool refresh_pending_ = false;
     std::array<Box, 8> boxes_{};
-    tolvane::Counts counts_before_action_;                   // as a box's button was pressed
     std::array<Box*, tolvane::STOP_REASON_COUNT> box_of_{};  // the box of each stop reason
     // The boxes' two columns; the second is empty where one is tall enough.
     std::array<QVBoxLayout*, 2> columns_{};
@@ -218,4 +251,7 @@ private:
     std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;
     QMenu* help_menu_ = nullptr;
+    Commands commands_;
+    std::vector<QAction*> listed_;  // every command, in the list's order
+    std::array<ModeRadio*, 2> mode_radios_{};
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -117,6 +120,13 @@ void LevelBar::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(inside.topLeft(), QSize(filled, inside.height())),
                      palette().color(QPalette::Highlight));
     painter.fillRect(inside.adjusted(filled, 0, 0, 0), palette().color(QPalette::Base));
+}
+
+QString local_fixed(double value, int decimals)
+{
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
+    return QString::fromStdString(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 ModeRadio::ModeRadio(const QString& text, bool checked, std::function<void()> chosen) : QRadioButton(text)

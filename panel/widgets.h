@@ -21,6 +21,11 @@ inline QString qstr(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A number with `decimals` decimals, rounded as printf rounds (exact halves
+// to the even neighbour), with the user's locale's decimal separator and no
+// thousands separator.
+QString local_fixed(double value, int decimals);
+
 // A label whose text may grow without bound (the speed at a huge factor):
 // it asks for at least `usual` pixels, so that it keeps its size while its
 // text stays that short, and for no more than `cap`, eliding the middle of

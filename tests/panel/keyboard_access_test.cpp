@@ -116,13 +116,13 @@ TEST_F(Access, CtrlQClosesTheWindow)
     EXPECT_FALSE(window.isVisible());
 }
 
-// F1 shows the forecast, which the mouse finds as the status line's tooltip,
+// F7 shows the forecast, which the mouse finds as the status line's tooltip,
 // and has screen readers say it.
-TEST_F(Access, F1ShowsAndSaysTheForecast)
+TEST_F(Access, F7ShowsAndSaysTheForecast)
 {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F7);
     const QString forecast = "If started now, stops in 22 min 30 s: Stopped - No infeed trays";
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), forecast);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLocale>
+
+#include "translations.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +14,9 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TOLVANE_TEST_SCREENS);
     QApplication app(argc, argv);
+    // The texts the tests expect: English, as under the C locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    install_translations(app, QLocale());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -50,5 +54,33 @@ protected:
     QMainWindow window;
     TolvaneSimulator sim{window, [this] { return clock; }};
 };
+
+// Tab-separated text under a header row: each further row, header to cell.
+inline std::vector<std::map<QString, QString>> parse_tsv(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.takeLast(), "");  // each line ends in a line break
+    const QStringList header = lines.takeFirst().split(QLatin1Char('\t'));
+    std::vector<std::map<QString, QString>> rows;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        EXPECT_EQ(cells.size(), header.size()) << line.toStdString();
+        std::map<QString, QString>& row = rows.emplace_back();
+        for (qsizetype i = 0; i < std::min(cells.size(), header.size()); ++i)
+            row[header[i]] = cells[i];
+    }
+    return rows;
+}
+
+// Whether a part of an image shows anything but the colour of its first pixel.
+inline bool has_ink(const QImage& image, const QRect& part)
+{
+    const QRgb background = image.pixel(part.topLeft());
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (image.pixel(x, y) != background)
+                return true;
+    return false;
+}
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }

@@ -55,8 +55,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_F9);
         RunRecordWindow* record = sim.record_window();
-        if (record)
+        if (record) {
+            // It becomes the active window once the event loop has run.
+            EXPECT_TRUE(QTest::qWaitFor([record] { return QApplication::activeWindow() == record; }));
             record->refresh();
+        }
         return record;
     }
 
@@ -90,7 +93,7 @@ TEST_F(RecordTest, F9OpensItAndEscapeClosesIt)
     EXPECT_TRUE(record->isWindow());
     // Screen readers find a window (a plain widget would be a mere filler).
     EXPECT_EQ(QAccessible::queryAccessibleInterface(record)->role(), QAccessible::Window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(record));
+    ASSERT_EQ(QApplication::activeWindow(), record);
     QTest::keyClick(record, Qt::Key_Escape);
     EXPECT_FALSE(record->isVisible());
     EXPECT_EQ(open(), record);  // the same window, shown again
@@ -99,23 +102,19 @@ TEST_F(RecordTest, F9OpensItAndEscapeClosesIt)
 
 TEST_F(RecordTest, TheContextMenuOpensIt)
 {
-    QString offered;
-    // The menu runs a loop of its own: choose from it once it is up.
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            offered += action->text() + QLatin1Char(';');
-            if (action->text() == QLatin1String("Run Record"))
-                action->trigger();
-        }
-        menu->close();
-    });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             sim.status_label->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(sim.status_label, &event);
-    EXPECT_TRUE(offered.contains(QLatin1String("Run Record"))) << offered.toStdString();
+    // The menu is up, and waits for no choice.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* record = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == QLatin1String("Run Record"))
+            record = action;
+    ASSERT_NE(record, nullptr);
+    menu->close();
+    record->trigger();
     ASSERT_NE(sim.record_window(), nullptr);
     EXPECT_TRUE(sim.record_window()->isVisible());
 }
@@ -280,6 +279,8 @@ TEST_F(RecordTest, F9BringsBackAMinimisedRecordWindow)
     ASSERT_NE(record, nullptr);
     record->showMinimized();
     ASSERT_TRUE(record->isMinimized());
+    window.activateWindow();  // the user is back in the main window
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
     QTest::keyClick(&window, Qt::Key_F9);
     EXPECT_FALSE(record->isMinimized());
     EXPECT_TRUE(record->isVisible());
@@ -392,8 +393,8 @@ TEST_F(TwoStops, LevelsAreFlatWhileTheLineStandsAndStepAtARefill)
 }
 
 // Ctrl+C, wherever the focus is in the window, and the Copy button put both
-// runs' figures on the clipboard as tab-separated text under a header row,
-// and their plots as one image.
+// runs' figures on the clipboard as tab-separated text, a header row and a
+// row a run, numbers as numbers; and their plots as one image with titles.
 TEST_F(RecordTest, CopyPutsTheFiguresAndThePlotsOnTheClipboard)
 {
     run_to_stop();
@@ -403,7 +404,6 @@ TEST_F(RecordTest, CopyPutsTheFiguresAndThePlotsOnTheClipboard)
     run_to_stop();
     RunRecordWindow* record = open();
     ASSERT_NE(record, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(record));
     QClipboard* clipboard = QGuiApplication::clipboard();
     auto copied_by = [&](const std::function<void()>& copy) {
         clipboard->clear();
@@ -433,18 +433,42 @@ TEST_F(RecordTest, CopyPutsTheFiguresAndThePlotsOnTheClipboard)
         SCOPED_TRACE(way);
         const QMimeData* data = copied_by(copy);
         ASSERT_NE(data, nullptr);
-        const QStringList lines = data->text().split(QLatin1Char('\n'));
-        ASSERT_GT(lines.size(), 10);
-        EXPECT_EQ(lines[0],
-                  "Figure\tRun 2: 4-Pack, mean set speed 121 %\tRun 1: 4-Pack, mean set speed 100 %");
-        EXPECT_TRUE(lines.contains("Devices packed\t1350\t1350")) << data->text().toStdString();
-        EXPECT_TRUE(
-            lines.contains("First stop\tStopped - No infeed trays, after 18 min 36 s\tStopped - No infeed "
-                           "trays, after 22 min 30 s"));
+        const std::vector<std::map<QString, QString>> runs = parse_tsv(data->text());
+        ASSERT_EQ(runs.size(), 2u) << data->text().toStdString();
+        EXPECT_EQ(runs[0].at("Run"), "2");
+        EXPECT_EQ(runs[1].at("Run"), "1");
+        EXPECT_EQ(runs[0].at("Mode"), "4-Pack");
+        for (const auto& run : runs) {
+            EXPECT_EQ(run.at("Devices packed"), "1350");
+            EXPECT_EQ(run.at("First stop"), "Stopped - No infeed trays");
+        }
+        EXPECT_EQ(runs[0].at("First stop after (s)").toDouble(), 1116.0);  // 18 min 36 s
+        EXPECT_EQ(runs[1].at("First stop after (s)").toDouble(), 1350.0);
+        EXPECT_NEAR(runs[0].at("Mean set speed (%)").toDouble(), 121, 0.5);
+        EXPECT_EQ(runs[1].at("Availability (%)"), "100.0");
+        // Every figure but the words is a number a spreadsheet reads.
+        for (const auto& run : runs)
+            for (const auto& [header, cell] : run) {
+                if (header == "Mode" || header == "First stop" || header.startsWith("Forecast: ") ||
+                    cell.isEmpty())
+                    continue;
+                bool number = false;
+                cell.toDouble(&number);
+                EXPECT_TRUE(number) << header.toStdString() << ": " << cell.toStdString();
+            }
+        EXPECT_FALSE(runs[0].at("Forecast: Device Infeed").isEmpty());
+        EXPECT_TRUE(runs[1].at("Forecast: Device Infeed").isEmpty());  // a finished run has none
+        // The plots side by side, each below its run's title.
         ASSERT_TRUE(data->hasImage());
         const QImage plots = qvariant_cast<QImage>(data->imageData());
+        const int title = 2 * record->fontMetrics().height();
         EXPECT_GE(plots.width(), 2 * 360);
-        EXPECT_GE(plots.height(), 240);
+        EXPECT_GE(plots.height(), 240 + title);
+        EXPECT_TRUE(has_ink(plots, QRect(0, 0, plots.width() / 2, title)));
+        EXPECT_TRUE(has_ink(plots, QRect(plots.width() / 2, 0, plots.width() / 2, title)));
+        // The window says that it copied.
+        EXPECT_EQ(record->findChild<QLabel*>(QStringLiteral("copied"))->text(),
+                  "Copied the figures and plots of 2 runs");
     }
 }
 
@@ -457,7 +481,9 @@ TEST_F(RecordTest, HasTheProgramsHelp)
         if (b->text() == QLatin1String("Help"))
             help = b;
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->menu(), sim.help_menu());
+    help->click();
+    EXPECT_EQ(QApplication::activePopupWidget(), sim.help_menu());
+    sim.help_menu()->close();
 }
 
 // At speeds a double barely holds, no axis gets an infinite or undefined
@@ -593,8 +619,8 @@ TEST_F(RecordTest, ALongRunDrawsItsLevelsInTheOrderTheyCame)
     }
 }
 
-// A figure only the compared run has is copied into its column, the present
-// run's left empty.
+// A figure only the compared run has is copied in its row, the present run's
+// as nought.
 TEST_F(RecordTest, CopyPutsAFigureOnlyTheComparedRunHasInItsColumn)
 {
     sim.line.pallet_cases = PALLET_CAPACITY;
@@ -605,8 +631,10 @@ TEST_F(RecordTest, CopyPutsAFigureOnlyTheComparedRunHasInItsColumn)
     sim.line.pause();
     RunRecordWindow* record = open();
     ASSERT_NE(record, nullptr);
-    const QStringList lines = record->figures_text().split(QLatin1Char('\n'));
-    EXPECT_TRUE(lines.contains("Stops not shown in the plot\t\t1")) << record->figures_text().toStdString();
+    const std::vector<std::map<QString, QString>> runs = parse_tsv(record->figures_text());
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].at("Stops not shown in the plot"), "0");
+    EXPECT_EQ(runs[1].at("Stops not shown in the plot"), "1");
 }
 
 }  // namespace

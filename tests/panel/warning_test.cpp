@@ -3,6 +3,7 @@
 // the Help menu.
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -234,28 +235,33 @@ TEST_F(Help, TheButtonAndTheContextMenuOfferTheSame)
 {
     QPushButton* help = button("Help");
     ASSERT_NE(help, nullptr);
-    ASSERT_NE(help->menu(), nullptr);
     QStringList offered;
-    for (QAction* action : help->menu()->actions())
+    for (QAction* action : sim.help_menu()->actions())
         offered.append(action->text());
     EXPECT_EQ(offered, (QStringList{"Run Record", "Keyboard Shortcuts", "About Tolvane Simulator"}));
-    EXPECT_EQ(window.actions(), help->menu()->actions());
-    EXPECT_EQ(window.contextMenuPolicy(), Qt::ActionsContextMenu);
+    // Either opens the menu and returns at once (a screen reader's Press too).
+    help->click();
+    EXPECT_EQ(QApplication::activePopupWidget(), sim.help_menu());
+    sim.help_menu()->close();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&window, &event);
+    EXPECT_EQ(QApplication::activePopupWidget(), sim.help_menu());
+    sim.help_menu()->close();
     // At the right end of the control row.
     EXPECT_GT(help->x(), sim.speed_label->x());
 }
 
 TEST_F(Help, OpensTheRecordTheShortcutsAndAbout)
 {
-    const QList<QAction*> menu = button("Help")->menu()->actions();
+    const QList<QAction*> menu = sim.help_menu()->actions();
     entry(menu, "Run Record")->trigger();
     ASSERT_NE(sim.record_window(), nullptr);
     EXPECT_TRUE(sim.record_window()->isVisible());
 
     auto* keys = opened<QMessageBox>(entry(menu, "Keyboard Shortcuts"), "shortcuts");
     ASSERT_NE(keys, nullptr);
-    for (const char* key : {"F5", "F6", "Ctrl++", "Ctrl+=", "Ctrl+-", "Left and Right", "Tab", "Space", "F1",
-                            "F9", "Ctrl+C", "Escape", "Ctrl+Q"})
+    for (const char* key : {"F5", "F6", "Ctrl+R", "Ctrl++", "Ctrl+=", "Ctrl+-", "Left and Right", "Tab",
+                            "Space", "F7", "F1", "F9", "Ctrl+C", "Esc", "Ctrl+Q"})
         EXPECT_TRUE(keys->text().contains(QLatin1String(key))) << key;
     keys->close();
 

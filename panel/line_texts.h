@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "status.h"
+
+// The line's texts as the panel shows them, in the operator's language. In
+// English they are the line's own ("Stopped - No cartons"); the mode names
+// ("4-Pack") are names, the same in every language.
+namespace line_texts {
+
+// What the status line says after "Status: ".
+QString status(tolvane::Status status);
+// A stop in a legend: "No cartons".
+QString short_name(tolvane::StopReason reason);
+QString mode(tolvane::PackMode mode);
+// A duration: "1 h 2 min 5 s", or beyond a thousand years "more than 1000000 h".
+QString duration(double seconds);
+
+}  // namespace line_texts

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void install_translations(QCoreApplication& app, const QLocale& locale)
+{
+    // Installed later is asked first: the locale's before English's forms.
+    auto install = [&app](const QLocale& language, const QString& name, const QString& folder) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(language, name, QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    };
+    install(QLocale(QLocale::English), QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return;
+    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(locale, QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
+}

@@ -1,0 +1,944 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>what it does (its key)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two keys of one command</comment>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>Line</name>
+    <message>
+        <source>Stopped - No infeed trays</source>
+        <translation>Gestoppt - Keine Trays im Zulauf</translation>
+    </message>
+    <message>
+        <source>No infeed trays</source>
+        <translation>Keine Trays im Zulauf</translation>
+    </message>
+    <message>
+        <source>Stopped - Pallet full</source>
+        <translation>Gestoppt - Palette voll</translation>
+    </message>
+    <message>
+        <source>Pallet full</source>
+        <translation>Palette voll</translation>
+    </message>
+    <message>
+        <source>Stopped - Tray outfeed full</source>
+        <translation>Gestoppt - Tray-Auslauf voll</translation>
+    </message>
+    <message>
+        <source>Tray outfeed full</source>
+        <translation>Tray-Auslauf voll</translation>
+    </message>
+    <message>
+        <source>Stopped - No cartons</source>
+        <translation>Gestoppt - Keine Faltschachteln</translation>
+    </message>
+    <message>
+        <source>No cartons</source>
+        <translation>Keine Faltschachteln</translation>
+    </message>
+    <message>
+        <source>Stopped - No IFUs</source>
+        <translation>Gestoppt - Keine IFUs</translation>
+    </message>
+    <message>
+        <source>No IFUs</source>
+        <translation>Keine IFUs</translation>
+    </message>
+    <message>
+        <source>Stopped - No cases</source>
+        <translation>Gestoppt - Keine Versandkartons</translation>
+    </message>
+    <message>
+        <source>No cases</source>
+        <translation>Keine Versandkartons</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>more than %1 h</source>
+        <translation>mehr als %1 h</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecordWindow</name>
+    <message>
+        <source>Tray refills</source>
+        <translation>Tray-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>Outfeed clearings</source>
+        <translation>Auslauf-Leerungen</translation>
+    </message>
+    <message>
+        <source>Carton refills</source>
+        <translation>Faltschachtel-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>IFU refills</source>
+        <translation>IFU-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>Case refills</source>
+        <translation>Versandkarton-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>Pallets replaced</source>
+        <translation>Palettenwechsel</translation>
+    </message>
+    <message>
+        <source>Infeed devices</source>
+        <translation>Geräte im Zulauf</translation>
+    </message>
+    <message>
+        <source>Outfeed trays</source>
+        <translation>Trays im Auslauf</translation>
+    </message>
+    <message>
+        <source>Cartons</source>
+        <translation>Faltschachteln</translation>
+    </message>
+    <message>
+        <source>IFUs</source>
+        <translation>IFUs</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation>Versandkartons</translation>
+    </message>
+    <message>
+        <source>Pallet cases</source>
+        <translation>Versandkartons auf der Palette</translation>
+    </message>
+    <message>
+        <source>% of capacity</source>
+        <translation>% der Kapazität</translation>
+    </message>
+    <message>
+        <source>Forecast: %1</source>
+        <translation>Prognose: %1</translation>
+    </message>
+    <message>
+        <source>Supply actions</source>
+        <translation>Nachschubaktionen</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Run Record - Tolvane Simulator</source>
+        <translation>Laufprotokoll - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>Plot of the levels over this run</source>
+        <translation>Verlauf der Füllstände in diesem Lauf</translation>
+    </message>
+    <message>
+        <source>Figures of this run</source>
+        <translation>Kennzahlen dieses Laufs</translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation>Dieser Lauf</translation>
+    </message>
+    <message>
+        <source>Plot of the levels over the finished run</source>
+        <translation>Verlauf der Füllstände im beendeten Lauf</translation>
+    </message>
+    <message>
+        <source>Figures of the finished run</source>
+        <translation>Kennzahlen des beendeten Laufs</translation>
+    </message>
+    <message>
+        <source>Compare &amp;with:</source>
+        <translation>&amp;Vergleichen mit:</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>No finished run yet. Reset or a change of mode ends a run and keeps it here, to compare with the next.</source>
+        <translation>Noch kein beendeter Lauf. Zurücksetzen oder ein Moduswechsel beendet einen Lauf und bewahrt ihn hier auf, zum Vergleich mit dem nächsten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied the figures and plots of %n runs</source>
+        <translation>
+            <numerusform>Kennzahlen und Verlauf von %n Lauf kopiert</numerusform>
+            <numerusform>Kennzahlen und Verläufe von %n Läufen kopiert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line time (s)</source>
+        <translation>Linienzeit (s)</translation>
+    </message>
+    <message>
+        <source>Line time (min)</source>
+        <translation>Linienzeit (min)</translation>
+    </message>
+    <message>
+        <source>Line time (h)</source>
+        <translation>Linienzeit (h)</translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation>Nicht gelaufen</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>Running time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Standing time</source>
+        <translation>Stillstandszeit</translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation>Verfügbarkeit</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Not measurable yet</source>
+        <translation>Noch nicht messbar</translation>
+    </message>
+    <message>
+        <source>Devices packed</source>
+        <translation>Verpackte Geräte</translation>
+    </message>
+    <message>
+        <source>Cartons closed</source>
+        <translation>Geschlossene Faltschachteln</translation>
+    </message>
+    <message>
+        <source>Cases closed</source>
+        <translation>Geschlossene Versandkartons</translation>
+    </message>
+    <message>
+        <source>Pallets completed</source>
+        <translation>Fertige Paletten</translation>
+    </message>
+    <message>
+        <source>Throughput while running</source>
+        <translation>Durchsatz im Lauf</translation>
+    </message>
+    <message>
+        <source>%1 devices/min at a mean set speed of %2 devices/min</source>
+        <translation>%1 Geräte/min bei einem mittleren eingestellten Takt von %2 Geräte/min</translation>
+    </message>
+    <message>
+        <source>Not measurable: the line has not run a second</source>
+        <translation>Nicht messbar: Die Linie ist noch keine Sekunde gelaufen</translation>
+    </message>
+    <message>
+        <source>First stop</source>
+        <translation>Erster Stopp</translation>
+    </message>
+    <message>
+        <source>%1, after %2</source>
+        <comment>a stop, after how long</comment>
+        <translation>%1, nach %2</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>No stop</source>
+        <translation>Kein Stopp</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stops, standing %1 in all, longest %2</source>
+        <translation>
+            <numerusform>%n Stopp, Stillstand insgesamt %1, längster %2</numerusform>
+            <numerusform>%n Stopps, Stillstand insgesamt %1, längster %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops not shown in the plot</source>
+        <translation>Im Verlauf nicht gezeigte Stopps</translation>
+    </message>
+    <message>
+        <source>Supply actions not shown in the plot</source>
+        <translation>Im Verlauf nicht gezeigte Nachschubaktionen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Mean set speed (%)</source>
+        <translation>Mittlerer eingestellter Takt (%)</translation>
+    </message>
+    <message>
+        <source>Running time (s)</source>
+        <translation>Laufzeit (s)</translation>
+    </message>
+    <message>
+        <source>Standing time (s)</source>
+        <translation>Stillstandszeit (s)</translation>
+    </message>
+    <message>
+        <source>Availability (%)</source>
+        <translation>Verfügbarkeit (%)</translation>
+    </message>
+    <message>
+        <source>Throughput while running (devices/min)</source>
+        <translation>Durchsatz im Lauf (Geräte/min)</translation>
+    </message>
+    <message>
+        <source>Mean set speed while running (devices/min)</source>
+        <translation>Mittlerer eingestellter Takt im Lauf (Geräte/min)</translation>
+    </message>
+    <message>
+        <source>First stop after (s)</source>
+        <translation>Erster Stopp nach (s)</translation>
+    </message>
+    <message>
+        <source>%1: stops</source>
+        <translation>%1: Stopps</translation>
+    </message>
+    <message>
+        <source>%1: standing (s)</source>
+        <translation>%1: Stillstand (s)</translation>
+    </message>
+    <message>
+        <source>%1: longest (s)</source>
+        <translation>%1: längster (s)</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>Run %1: %2, mean set speed %3 %</source>
+        <translation>Lauf %1: %2, mittlerer eingestellter Takt %3 %</translation>
+    </message>
+    <message>
+        <source>Run %1: %2</source>
+        <translation>Lauf %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TolvaneSimulator</name>
+    <message>
+        <source>Current tray: none</source>
+        <translation>Aktuelles Tray: keines</translation>
+    </message>
+    <message numerus="yes">
+        <source>Current tray: %1 / %n devices</source>
+        <translation>
+            <numerusform>Aktuelles Tray: %1 / %n Gerät</numerusform>
+            <numerusform>Aktuelles Tray: %1 / %n Geräte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trays, %1 devices remaining</source>
+        <translation>
+            <numerusform>%n Tray, %1 Geräte übrig</numerusform>
+            <numerusform>%n Trays, %1 Geräte übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of line time</source>
+        <comment>a duration</comment>
+        <translation>%1 Linienzeit</translation>
+    </message>
+    <message>
+        <source>Stops the line at the next tick</source>
+        <translation>Stoppt die Linie im nächsten Takt</translation>
+    </message>
+    <message>
+        <source>Then at the next tick</source>
+        <translation>Danach im nächsten Takt</translation>
+    </message>
+    <message>
+        <source>Stops the line in %1</source>
+        <translation>Stoppt die Linie in %1</translation>
+    </message>
+    <message>
+        <source>Then in %1</source>
+        <translation>Danach in %1</translation>
+    </message>
+    <message>
+        <source>First out: stopped the line</source>
+        <translation>Erstursache: hat die Linie gestoppt</translation>
+    </message>
+    <message>
+        <source>Also full: stops the line too</source>
+        <translation>Auch voll: stoppt die Linie ebenfalls</translation>
+    </message>
+    <message>
+        <source>Also empty: stops the line too</source>
+        <translation>Auch leer: stoppt die Linie ebenfalls</translation>
+    </message>
+    <message>
+        <source>Fast-forward to the next warning (%1 stops it)</source>
+        <translation>Schnellvorlauf bis zur nächsten Warnung (%1 beendet ihn)</translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Line Speed: %1 devices/min (%2%)</source>
+        <translation>Linientakt: %1 Geräte/min (%2 %)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box&apos;s name: what it says</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2 %3</source>
+        <comment>count / maximum unit</comment>
+        <translation>%1 / %2 %3</translation>
+    </message>
+    <message>
+        <source>Tolvane Simulator</source>
+        <translation>Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>Fast-forward runs a running line: press Start first</source>
+        <translation>Der Schnellvorlauf braucht eine laufende Linie: erst Start drücken</translation>
+    </message>
+    <message>
+        <source>No stop and no warning within an hour of line time</source>
+        <translation>Kein Stopp und keine Warnung innerhalb einer Stunde Linienzeit</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start the line</source>
+        <translation>Die Linie starten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation>Die Linie anhalten</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset the line to its start values</source>
+        <translation>Die Linie auf ihre Anfangswerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Speed +10%</source>
+        <translation>Takt +10 %</translation>
+    </message>
+    <message>
+        <source>Raise the speed by 10%</source>
+        <translation>Den Takt um 10 % erhöhen</translation>
+    </message>
+    <message>
+        <source>Speed -10%</source>
+        <translation>Takt -10 %</translation>
+    </message>
+    <message>
+        <source>Lower the speed by 10%</source>
+        <translation>Den Takt um 10 % senken</translation>
+    </message>
+    <message>
+        <source>Choose %1 (this resets the line)</source>
+        <translation>%1 wählen (setzt die Linie zurück)</translation>
+    </message>
+    <message>
+        <source>Mode %1</source>
+        <translation>Modus %1</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>Say when and why the line will stop if left alone</source>
+        <translation>Sagen, wann und warum die Linie ohne Eingriff stoppt</translation>
+    </message>
+    <message>
+        <source>Faster Line Time</source>
+        <translation>Linienzeit schneller</translation>
+    </message>
+    <message>
+        <source>Make line time run faster: x1, x2, x5, x10, x30, x60</source>
+        <translation>Die Linienzeit schneller laufen lassen: x1, x2, x5, x10, x30, x60</translation>
+    </message>
+    <message>
+        <source>Slower Line Time</source>
+        <translation>Linienzeit langsamer</translation>
+    </message>
+    <message>
+        <source>Make line time run slower</source>
+        <translation>Die Linienzeit langsamer laufen lassen</translation>
+    </message>
+    <message>
+        <source>Fast-Forward</source>
+        <translation>Schnellvorlauf</translation>
+    </message>
+    <message>
+        <source>Fast-forward to the next warning or stop, then go on at x1 (again to end it)</source>
+        <translation>Schnellvorlauf bis zur nächsten Warnung oder zum Stopp, danach weiter mit x1 (erneut: beenden)</translation>
+    </message>
+    <message>
+        <source>End Fast-Forward</source>
+        <translation>Schnellvorlauf beenden</translation>
+    </message>
+    <message>
+        <source>End a fast-forward</source>
+        <translation>Einen Schnellvorlauf beenden</translation>
+    </message>
+    <message>
+        <source>Run Record</source>
+        <translation>Laufprotokoll</translation>
+    </message>
+    <message>
+        <source>Open the run record</source>
+        <translation>Das Laufprotokoll öffnen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>List the keyboard shortcuts</source>
+        <translation>Die Tastenkürzel auflisten</translation>
+    </message>
+    <message>
+        <source>About Tolvane Simulator</source>
+        <translation>Über Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>Show the version and the licence</source>
+        <translation>Version und Lizenz zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy both runs&apos; figures and plots</source>
+        <translation>Kennzahlen und Verläufe beider Läufe kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the run record</source>
+        <translation>Das Laufprotokoll schließen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Quit, from any window</source>
+        <translation>Beenden, aus jedem Fenster</translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation>Linientakt</translation>
+    </message>
+    <message>
+        <source>Time x%1</source>
+        <translation>Zeit x%1</translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation>Zeitraffer</translation>
+    </message>
+    <message>
+        <source>How fast line time runs against the clock (%1 faster, %2 slower)</source>
+        <translation>Wie schnell die Linienzeit gegenüber der Uhr läuft (%1 schneller, %2 langsamer)</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Stops the line; %1</source>
+        <comment>the forecast of a box</comment>
+        <translation>Stoppt die Linie; %1</translation>
+    </message>
+    <message>
+        <source>Coming stops</source>
+        <translation>Kommende Stopps</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>The run record, the keyboard shortcuts and About</source>
+        <translation>Das Laufprotokoll, die Tastenkürzel und Über</translation>
+    </message>
+    <message>
+        <source>%1, in the run record</source>
+        <translation>%1, im Laufprotokoll</translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab</source>
+        <translation>Tab und Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Move between the controls</source>
+        <translation>Zwischen den Bedienelementen wechseln</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus</source>
+        <translation>Die Schaltfläche mit dem Fokus drücken</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Links und Rechts</translation>
+    </message>
+    <message>
+        <source>Move along a row of buttons; in the mode row, choose a mode</source>
+        <translation>In einer Reihe von Schaltflächen wandern; in der Modusreihe einen Modus wählen</translation>
+    </message>
+    <message>
+        <source>Escape, in a dialog</source>
+        <translation>Esc, in einem Dialog</translation>
+    </message>
+    <message>
+        <source>Close it</source>
+        <translation>Ihn schließen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts - Tolvane Simulator</source>
+        <translation>Tastenkürzel - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>Tolvane Simulator %1</source>
+        <translation>Tolvane Simulator %1</translation>
+    </message>
+    <message>
+        <source>Watch the end of a packaging line, and see which supply or buffer stops it first.</source>
+        <translation>Beobachten Sie das Ende einer Verpackungslinie und sehen Sie, welcher Vorrat oder Puffer sie zuerst stoppt.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (%1).</source>
+        <translation>Lizenz: GNU General Public License, Version 3 oder später (%1).</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two keys</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <comment>what a bar measures: count of maximum</comment>
+        <translation>%1: %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a box&apos;s name, when it stops the line</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 at the next tick</source>
+        <translation>%1 im nächsten Takt</translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation>%1 sofort</translation>
+    </message>
+    <message>
+        <source>%1: stops the line in %2</source>
+        <translation>%1: stoppt die Linie in %2</translation>
+    </message>
+    <message>
+        <source>%1: stops the line at the next tick</source>
+        <translation>%1: stoppt die Linie im nächsten Takt</translation>
+    </message>
+    <message>
+        <source>%1: stops the line too, in %2</source>
+        <translation>%1: stoppt die Linie ebenfalls, in %2</translation>
+    </message>
+    <message>
+        <source>%1: stops the line too, at the next tick</source>
+        <translation>%1: stoppt die Linie ebenfalls, im nächsten Takt</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Als Nächstes: %1</translation>
+    </message>
+    <message>
+        <source>If started now: %1</source>
+        <translation>Bei Start jetzt: %1</translation>
+    </message>
+    <message>
+        <source>Next, in line time: %1</source>
+        <translation>Als Nächstes, in Linienzeit: %1</translation>
+    </message>
+    <message>
+        <source>If started now, in line time: %1</source>
+        <translation>Bei Start jetzt, in Linienzeit: %1</translation>
+    </message>
+    <message>
+        <source>Already empty: nothing cleared</source>
+        <translation>Schon leer: nichts geleert</translation>
+    </message>
+    <message>
+        <source>Already full: nothing added</source>
+        <translation>Schon voll: nichts hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>what was done: the status, the speed</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>at once</source>
+        <translation>sofort</translation>
+    </message>
+    <message>
+        <source>in about %1</source>
+        <translation>in etwa %1</translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>Stops %1: %2</source>
+        <comment>when, why</comment>
+        <translation>Stoppt %1: %2</translation>
+    </message>
+    <message>
+        <source>If started now, stops %1: %2</source>
+        <comment>when, why</comment>
+        <translation>Bei Start jetzt stoppt sie %1: %2</translation>
+    </message>
+    <message>
+        <source>At this speed the line does not stop</source>
+        <translation>Bei diesem Takt stoppt die Linie nicht</translation>
+    </message>
+    <message>
+        <source>Full now</source>
+        <translation>Jetzt voll</translation>
+    </message>
+    <message>
+        <source>Empty now</source>
+        <translation>Jetzt leer</translation>
+    </message>
+    <message>
+        <source>Fills %1</source>
+        <translation>Voll %1</translation>
+    </message>
+    <message>
+        <source>If started now, fills %1</source>
+        <translation>Bei Start jetzt voll %1</translation>
+    </message>
+    <message>
+        <source>Runs out %1</source>
+        <translation>Leer %1</translation>
+    </message>
+    <message>
+        <source>If started now, runs out %1</source>
+        <translation>Bei Start jetzt leer %1</translation>
+    </message>
+    <message>
+        <source>Does not fill before the line stops</source>
+        <translation>Wird nicht voll, bevor die Linie stoppt</translation>
+    </message>
+    <message>
+        <source>Does not run out before the line stops</source>
+        <translation>Wird nicht leer, bevor die Linie stoppt</translation>
+    </message>
+    <message>
+        <source>Does not fill at this speed</source>
+        <translation>Wird bei diesem Takt nicht voll</translation>
+    </message>
+    <message>
+        <source>Does not run out at this speed</source>
+        <translation>Wird bei diesem Takt nicht leer</translation>
+    </message>
+    <message>
+        <source>%1
+The run record: %2</source>
+        <comment>the forecast; the key of the run record</comment>
+        <translation>%1
+Das Laufprotokoll: %2</translation>
+    </message>
+    <message>
+        <source>Device Infeed</source>
+        <translation>Gerätezulauf</translation>
+    </message>
+    <message>
+        <source>Devices in the infeed</source>
+        <translation>Geräte im Zulauf</translation>
+    </message>
+    <message>
+        <source>+%1 Trays</source>
+        <translation>+%1 Trays</translation>
+    </message>
+    <message>
+        <source>Add %1 trays to the infeed</source>
+        <translation>%1 Trays in den Zulauf geben</translation>
+    </message>
+    <message>
+        <source>Tray Outfeed</source>
+        <translation>Tray-Auslauf</translation>
+    </message>
+    <message>
+        <source>Empty trays on the outfeed</source>
+        <translation>Leere Trays im Auslauf</translation>
+    </message>
+    <message>
+        <source>empty trays</source>
+        <translation>leere Trays</translation>
+    </message>
+    <message>
+        <source>Clear Outfeed</source>
+        <translation>Auslauf leeren</translation>
+    </message>
+    <message>
+        <source>Take the empty trays off the outfeed</source>
+        <translation>Die leeren Trays aus dem Auslauf nehmen</translation>
+    </message>
+    <message>
+        <source>Carton Magazine</source>
+        <translation>Faltschachtelmagazin</translation>
+    </message>
+    <message>
+        <source>Cartons in the magazine</source>
+        <translation>Faltschachteln im Magazin</translation>
+    </message>
+    <message>
+        <source>cartons</source>
+        <translation>Faltschachteln</translation>
+    </message>
+    <message>
+        <source>+%1 Cartons</source>
+        <translation>+%1 Faltschachteln</translation>
+    </message>
+    <message>
+        <source>Add %1 cartons to the magazine</source>
+        <translation>%1 Faltschachteln ins Magazin geben</translation>
+    </message>
+    <message>
+        <source>IFU Loader</source>
+        <translation>IFU-Einleger</translation>
+    </message>
+    <message>
+        <source>IFUs in the loader</source>
+        <translation>IFUs im Einleger</translation>
+    </message>
+    <message>
+        <source>IFUs</source>
+        <translation>IFUs</translation>
+    </message>
+    <message>
+        <source>+%1 IFUs</source>
+        <translation>+%1 IFUs</translation>
+    </message>
+    <message>
+        <source>Add %1 IFUs to the loader</source>
+        <translation>%1 IFUs in den Einleger geben</translation>
+    </message>
+    <message>
+        <source>Case Magazine</source>
+        <translation>Versandkartonmagazin</translation>
+    </message>
+    <message>
+        <source>Cases in the magazine</source>
+        <translation>Versandkartons im Magazin</translation>
+    </message>
+    <message>
+        <source>cases available</source>
+        <translation>Versandkartons verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 Cases</source>
+        <translation>%1 Versandkartons</translation>
+    </message>
+    <message>
+        <source>Add %1 cases to the magazine</source>
+        <translation>%1 Versandkartons ins Magazin geben</translation>
+    </message>
+    <message>
+        <source>Current Carton</source>
+        <translation>Aktuelle Faltschachtel</translation>
+    </message>
+    <message>
+        <source>Devices in the current carton</source>
+        <translation>Geräte in der aktuellen Faltschachtel</translation>
+    </message>
+    <message>
+        <source>devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Current Case</source>
+        <translation>Aktueller Versandkarton</translation>
+    </message>
+    <message>
+        <source>Cartons in the current case</source>
+        <translation>Faltschachteln im aktuellen Versandkarton</translation>
+    </message>
+    <message>
+        <source>Finished Pallet</source>
+        <translation>Fertige Palette</translation>
+    </message>
+    <message>
+        <source>Cases on the pallet</source>
+        <translation>Versandkartons auf der Palette</translation>
+    </message>
+    <message>
+        <source>cases</source>
+        <translation>Versandkartons</translation>
+    </message>
+    <message>
+        <source>Replace Full Pallet</source>
+        <translation>Volle Palette tauschen</translation>
+    </message>
+    <message>
+        <source>Put an empty pallet in place of the full one</source>
+        <translation>Eine leere Palette an die Stelle der vollen stellen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,943 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>what it does (its key)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two keys of one command</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Line</name>
+    <message>
+        <source>Stopped - No infeed trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No infeed trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped - Pallet full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallet full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped - Tray outfeed full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray outfeed full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped - No cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped - No IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped - No cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunRecordWindow</name>
+    <message>
+        <source>Tray refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outfeed clearings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carton refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFU refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallets replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infeed devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outfeed trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallet cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% of capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Record - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot of the levels over this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures of this run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot of the levels over the finished run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures of the finished run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare &amp;with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished run yet. Reset or a change of mode ends a run and keeps it here, to compare with the next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied the figures and plots of %n runs</source>
+        <translation>
+            <numerusform>Copied the figures and plot of %n run</numerusform>
+            <numerusform>Copied the figures and plots of %n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line time (min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line time (h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measurable yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices packed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallets completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throughput while running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 devices/min at a mean set speed of %2 devices/min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measurable: the line has not run a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, after %2</source>
+        <comment>a stop, after how long</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stops, standing %1 in all, longest %2</source>
+        <translation>
+            <numerusform>%n stop, standing %1 in all, longest %2</numerusform>
+            <numerusform>%n stops, standing %1 in all, longest %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stops not shown in the plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply actions not shown in the plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean set speed (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throughput while running (devices/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean set speed while running (devices/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First stop after (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: standing (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: longest (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %1: %2, mean set speed %3 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TolvaneSimulator</name>
+    <message>
+        <source>Current tray: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Current tray: %1 / %n devices</source>
+        <translation>
+            <numerusform>Current tray: %1 / %n devices</numerusform>
+            <numerusform>Current tray: %1 / %n devices</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trays, %1 devices remaining</source>
+        <translation>
+            <numerusform>%n trays, %1 devices remaining</numerusform>
+            <numerusform>%n trays, %1 devices remaining</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of line time</source>
+        <comment>a duration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the line at the next tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then at the next tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the line in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First out: stopped the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also full: stops the line too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also empty: stops the line too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast-forward to the next warning (%1 stops it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Speed: %1 devices/min (%2%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a box&apos;s name: what it says</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2 %3</source>
+        <comment>count / maximum unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast-forward runs a running line: press Start first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No stop and no warning within an hour of line time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the line to its start values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed +10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise the speed by 10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed -10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower the speed by 10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose %1 (this resets the line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say when and why the line will stop if left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faster Line Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make line time run faster: x1, x2, x5, x10, x30, x60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slower Line Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make line time run slower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast-Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast-forward to the next warning or stop, then go on at x1 (again to end it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Fast-Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End a fast-forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the run record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and the licence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy both runs&apos; figures and plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the run record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit, from any window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How fast line time runs against the clock (%1 faster, %2 slower)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops the line; %1</source>
+        <comment>the forecast of a box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coming stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run record, the keyboard shortcuts and About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in the run record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab and Shift+Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move between the controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the button that has the focus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move along a row of buttons; in the mode row, choose a mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape, in a dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolvane Simulator %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch the end of a packaging line, and see which supply or buffer stops it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 3 or later (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>two keys</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <comment>what a bar measures: count of maximum</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>a box&apos;s name, when it stops the line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the next tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stops the line in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stops the line at the next tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stops the line too, in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stops the line too, at the next tick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next, in line time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now, in line time: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already empty: nothing cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already full: nothing added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>what was done: the status, the speed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stops %1: %2</source>
+        <comment>when, why</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now, stops %1: %2</source>
+        <comment>when, why</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At this speed the line does not stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fills %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now, fills %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Runs out %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now, runs out %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does not fill before the line stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does not run out before the line stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does not fill at this speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does not run out at this speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The run record: %2</source>
+        <comment>the forecast; the key of the run record</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Infeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices in the infeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 Trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 trays to the infeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray Outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty trays on the outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the empty trays off the outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carton Magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons in the magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 Cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 cartons to the magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFU Loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFUs in the loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 IFUs to the loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case Magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases in the magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cases available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 cases to the magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Carton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices in the current carton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons in the current case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases on the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Full Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put an empty pallet in place of the full one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
