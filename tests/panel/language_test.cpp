@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operator's language: under German every text of both windows is German
+// but for names and units; numbers keep their rounding and take the locale's
+// decimal separator where they are no text of the line's own; in English
+// the texts are the line's own.
+
+#include <memory>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QChart>
+#include <QComboBox>
+#include <QLibraryInfo>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QValueAxis>
+
+#include "line_texts.h"
+#include "panel_fixture.h"
+#include "run_record_window.h"
+#include "widgets.h"
+
+namespace {
+
+using tolvane::STOP_REASONS;
+
+// German for as long as it lives: the locale, the program's texts and Qt's.
+class InGerman {
+public:
+    InGerman()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        load(QStringLiteral("tolvane_de"), QStringLiteral(":/i18n"));
+    }
+    ~InGerman()
+    {
+        for (const auto& translator : translators_)
+            QCoreApplication::removeTranslator(translator.get());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    InGerman(const InGerman&) = delete;
+    InGerman& operator=(const InGerman&) = delete;
+
+private:
+    void load(const QString& name, const QString& folder)
+    {
+        auto translator = std::make_unique<QTranslator>();
+        EXPECT_TRUE(translator->load(name, folder)) << name.toStdString();
+        QCoreApplication::installTranslator(translator.get());
+        translators_.push_back(std::move(translator));
+    }
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+};
+
+// Every text a user meets in a window: titles, captions, readouts, button
+// and list texts, tooltips, status tips, names and descriptions for screen
+// readers, table cells, the plots' legends and axes.
+void texts_of(QWidget* top, QStringList& texts)
+{
+    texts.append(top->windowTitle());
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* w : widgets) {
+        texts << w->toolTip() << w->statusTip() << w->accessibleName() << w->accessibleDescription();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts.append(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts.append(button->text());
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            texts.append(box->title());
+        if (auto* list = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(list->itemText(i));
+        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < table->columnCount(); ++c)
+                texts.append(table->horizontalHeaderItem(c)->text());
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                    texts.append(table->item(r, c)->text());
+        }
+    }
+    for (QAction* action : top->findChildren<QAction*>())
+        texts << action->text() << action->toolTip() << action->statusTip();
+    for (QChart* chart : top->findChildren<QChart*>()) {
+        for (QAbstractSeries* series : chart->series())
+            texts.append(series->name());
+        for (QAbstractAxis* axis : chart->axes())
+            texts.append(axis->titleText());
+    }
+}
+
+// Both windows and both dialogs of a line run to its first stop, then
+// refilled, started and paused: the marks, the countdowns, the forecast, a
+// finished run to compare with.
+QStringList every_text()
+{
+    double clock = 0;
+    QMainWindow window;
+    TolvaneSimulator sim(window, [&clock] { return clock; });
+    window.show();
+    sim.line.start();
+    while (sim.line.running) {
+        clock += 1;
+        sim.tick_timer().stop();
+        sim.line.tick();
+    }
+    sim.update_display();
+    QStringList texts;
+    texts_of(&window, texts);
+    for (QAction* action : sim.help_menu()->actions())
+        action->trigger();  // the run record, the keys, About
+    sim.line.reset();
+    sim.line.start();
+    clock += 90;
+    sim.line.tick();
+    sim.line.pause();
+    sim.update_display();
+    sim.record_window()->refresh();
+    settle();
+    texts_of(&window, texts);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top != &window) {
+            texts_of(top, texts);
+            if (qobject_cast<QMessageBox*>(top))
+                top->close();
+        }
+    texts.append(sim.record_window()->figures_text().split(QRegularExpression(QStringLiteral("[\t\n]"))));
+    return texts;
+}
+
+// What is left of a text once its names, units, keys and numbers are taken
+// out: words of a language, if any.
+QString words_of(QString text)
+{
+    static const QRegularExpression names(QStringLiteral(
+        "Tolvane Simulator|GNU General Public "
+        "License|GPL-3.0-or-later|[14]-Pack|IFUs?|Trays?|Start|Pause|Status|"
+        "Tab|Esc|Strg|Alt|F\\d+|x\\d+|\\b(min|h|s)\\b|<[^>]*>|&[a-z]+;|nobr|[^A-Za-zÄÖÜäöüß]"));
+    return text.remove(names);
+}
+
+TEST(Language, EveryTextIsGermanButNamesAndUnits)
+{
+    const QStringList english = every_text();
+    QStringList german;
+    {
+        const InGerman in_german;
+        german = every_text();
+    }
+    ASSERT_EQ(german.size(), english.size());
+    // English words no German text has.
+    static const QRegularExpression english_words(QStringLiteral(
+        "\\b(the|and|of|to|at|Stopped|Running|Paused|Ready|devices|cartons|cases|remaining|Then|Stops|"
+        "Fills|Speed|Copy|Help|Figure|Value|Time|Mode|Run|Line|Next|now|none|Current|Keyboard)\\b"));
+    int compared = 0;
+    for (qsizetype i = 0; i < german.size(); ++i) {
+        if (words_of(english[i]).isEmpty())
+            continue;  // names, units and numbers only
+        ++compared;
+        EXPECT_NE(german[i], english[i]) << "not translated: " << english[i].toStdString();
+        const QRegularExpressionMatch found = english_words.match(german[i]);
+        EXPECT_FALSE(found.hasMatch())
+            << "English \"" << found.captured().toStdString() << "\" in: " << german[i].toStdString();
+    }
+    EXPECT_GT(compared, 300);
+}
+
+// Under English the line's texts are its own, byte for byte.
+TEST(Language, InEnglishTheLinesTextsAreItsOwn)
+{
+    for (const tolvane::StopReasonRow& reason : STOP_REASONS) {
+        EXPECT_EQ(line_texts::status(reason.reason), qstr(reason.text));
+        EXPECT_EQ(line_texts::short_name(reason.reason), qstr(reason.short_name));
+    }
+    for (tolvane::Status status : {tolvane::Status::READY, tolvane::Status::RUNNING, tolvane::Status::PAUSED})
+        EXPECT_EQ(line_texts::status(status), qstr(status.text()));
+    for (tolvane::PackMode mode : tolvane::PACK_MODES)
+        EXPECT_EQ(line_texts::mode(mode), qstr(tolvane::text(mode)));
+}
+
+// printf's rounding (an exact half to the even neighbour) in every locale,
+// with the locale's decimal separator and no thousands separator.
+TEST(Language, NumbersRoundAsPrintfWithTheLocalesSeparator)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {0.125, 2, "0.12", "0,12"},  // exactly half: to even
+        {0.375, 2, "0.38", "0,38"}, {2.5, 0, "2", "2"}, {1234567.25, 1, "1234567.2", "1234567,2"},
+        {97.46, 1, "97.5", "97,5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(local_fixed(c.value, c.decimals), c.english) << c.value;
+    const InGerman in_german;
+    for (const auto& c : cases)
+        EXPECT_EQ(local_fixed(c.value, c.decimals), c.german) << c.value;
+}
+
+// German plurals where the words are the program's own.
+TEST(Language, GermanCountsTakeTheirPlural)
+{
+    const InGerman in_german;
+    EXPECT_EQ(
+        QCoreApplication::translate("TolvaneSimulator", "%n trays, %1 devices remaining", nullptr, 1).arg(27),
+        "1 Tray, 27 Geräte übrig");
+    EXPECT_EQ(
+        QCoreApplication::translate("TolvaneSimulator", "%n trays, %1 devices remaining", nullptr, 2).arg(54),
+        "2 Trays, 54 Geräte übrig");
+    EXPECT_EQ(
+        QCoreApplication::translate("RunRecordWindow", "%n stops, standing %1 in all, longest %2", nullptr, 1)
+            .arg("5 s", "5 s"),
+        "1 Stopp, Stillstand insgesamt 5 s, längster 5 s");
+}
+
+// A German spreadsheet reads the copied figures as numbers: decimal commas.
+TEST(Language, CopyInGermanGivesGermanNumbers)
+{
+    const InGerman in_german;
+    double clock = 0;
+    QMainWindow window;
+    TolvaneSimulator sim(window, [&clock] { return clock; });
+    sim.line.speed_factor = 1.1;
+    sim.line.start();
+    for (int i = 0; i < 10; ++i) {
+        clock += 1;
+        sim.tick_timer().stop();
+        sim.line.tick();
+    }
+    sim.line.pause();
+    sim.open_record();
+    const std::vector<std::map<QString, QString>> runs = parse_tsv(sim.record_window()->figures_text());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].at("Laufzeit (s)"), "10,0");
+    EXPECT_EQ(runs[0].at("Mittlerer eingestellter Takt (%)"), "110,0");
+    bool number = false;
+    EXPECT_DOUBLE_EQ(QLocale(QLocale::German).toDouble(runs[0].at("Durchsatz im Lauf (Geräte/min)"), &number),
+                     66);
+    EXPECT_TRUE(number);
+}
+
+}  // namespace
