@@ -3,22 +3,23 @@
 # of the whole screen, as a user's eyes would, with tesseract (upscaled
 # twice, at which it reads the panel's small text reliably).
 
-# Succeeds if the words "Status: Ready" read whole off SHOT, a screen HEIGHT
-# pixels high, with their bottom above the screen's bottom edge.
+# Succeeds if the words "Status: Ready" (or "Status: " and READY, the word in
+# the window's language) read whole off SHOT, a screen HEIGHT pixels high,
+# with their bottom above the screen's bottom edge.
 status_line_on() {
-    local shot=$1 height=$2 big words bottom
+    local shot=$1 height=$2 ready=${3:-Ready} big words bottom
     big=$(mktemp --suffix=.png)
     convert "$shot" -resize 200% "$big"
     words=$(tesseract "$big" - tsv 2>/dev/null) || true
     rm -f "$big"
-    bottom=$(awk -F'\t' '!found && $12 == "Status:" { s = 1; next }
-                         !found && s && $12 == "Ready" { found = int(($8 + $10 + 1) / 2) } { s = 0 }
+    bottom=$(awk -F'\t' -v ready="$ready" '!found && $12 == "Status:" { s = 1; next }
+                         !found && s && $12 == ready { found = int(($8 + $10 + 1) / 2) } { s = 0 }
                          END { if (found) print found }' <<<"$words")
     if [ -n "$bottom" ] && [ "$bottom" -lt "$height" ]; then
-        echo "ok 'Status: Ready' reads whole on the screen, its bottom at $bottom of $height"
+        echo "ok 'Status: $ready' reads whole on the screen, its bottom at $bottom of $height"
         return 0
     fi
-    echo "FAILED 'Status: Ready' does not read whole on the screen ($shot)"
+    echo "FAILED 'Status: $ready' does not read whole on the screen ($shot)"
     return 1
 }
 

@@ -9,7 +9,8 @@
 # inside the screen and the window, with no scroll bar shown, as a screen
 # reader sees them (AT-SPI, extents_check.py). Ctrl+Q in the run record
 # window ends the program with status 0. At 1366 x 768 at scale 2 the boxes
-# scroll, and both windows' frames still lie inside the screen.
+# scroll, and both windows' frames still lie inside the screen. The same in
+# German at 1366 x 768.
 #   wm_fit_check.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 # A session bus with the accessibility bus, as a desktop has.
@@ -63,13 +64,17 @@ frame_inside() {
 
 . "$(dirname "$0")/read_screen.sh"
 
-# run_case SIZE SCALE QUIT LINE: LINE "whole" where every box is to be in
-# sight, "scrolls" where the screen is too small even for two columns.
+# run_case SIZE SCALE QUIT LINE [LANG WORD]: LINE "whole" where every box
+# is to be in sight, "scrolls" where the screen is too small even for two
+# columns; LANG the user's locale, in which the status line says WORD for
+# "Ready".
 run_case() {
-    local size=$1 scale=$2 quit=$3 line=$4 display width height pid id record
+    local size=$1 scale=$2 quit=$3 line=$4 lang=${5:-C.UTF-8} status_word=${6:-Ready} display width height pid id record
+    local shot
     width=${size%x*} height=${size#*x}
+    shot="$shots/openbox-$size-$scale${5:+-${lang%%_*}}.png"
     display=$(free_display)
-    echo "== ${size} at scale $scale, under openbox"
+    echo "== ${size} at scale $scale, under openbox, in $lang"
     Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     local xvfb=$!
     started+=($xvfb)
@@ -84,7 +89,7 @@ run_case() {
     started+=($wm)
     await test -e "$ready" || say FAILED "openbox did not start"
     rm -f "$ready"
-    QT_SCALE_FACTOR=$scale "$program" &
+    LANG=$lang LANGUAGE= LC_ALL= QT_SCALE_FACTOR=$scale "$program" &
     pid=$!
     started+=($pid)
     id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane Simulator$' | head -n 1) || true
@@ -97,10 +102,10 @@ run_case() {
             /usr/bin/python3 "$(dirname "$0")/extents_check.py" "$(awk "BEGIN { print int($width / $scale) }")" \
                 "$(awk "BEGIN { print int($height / $scale) }")" || failed=1
         fi
-        import -window root "$shots/openbox-$size-$scale.png"
-        status_line_on "$shots/openbox-$size-$scale.png" "$height" || failed=1
+        import -window root "$shot"
+        status_line_on "$shot" "$height" "$status_word" || failed=1
         xdotool windowactivate --sync "$id" key F9
-        record=$(timeout 10 xdotool search --sync --onlyvisible --name '^Run Record - Tolvane Simulator$' | head -n 1) || true
+        record=$(timeout 10 xdotool search --sync --onlyvisible --name ' - Tolvane Simulator$' | head -n 1) || true
         if [ -z "$record" ]; then
             say FAILED "F9 mapped no run record window"
         else
@@ -123,6 +128,8 @@ run_case() {
 }
 
 run_case 1366x768 1 quit whole
+# German: the longer words still fit a laptop's screen.
+run_case 1366x768 1 - whole de_DE.UTF-8 Bereit
 run_case 1280x720 1 - whole
 run_case 1920x1080 1.25 - whole
 run_case 1920x1080 1.5 - whole
