@@ -85,12 +85,35 @@ for _ in range(50):
     pump(0.1)
     subprocess.run(["xdotool", "windowfocus", "--sync", record[0], "key", "Escape"], check=True)
     pump(0.1)
+# The Help button opens its menu and the Press returns at once: a screen
+# reader is not kept waiting for a choice from the menu.
+help_button = next((b for b in main_buttons if b.name == "Help"), None)
+check(help_button is not None, "the Help button is on the bus")
+if help_button is not None:
+    action = help_button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+
+    # A popup is no child of the application on the bus: the menu is found
+    # as one more window of the program's mapped on the screen.
+    def windows():
+        return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "tolvane-simulator"],
+                                  capture_output=True, text=True).stdout.split())
+
+    before = windows()
+    began = time.monotonic()
+    action.doAction(names.index("Press"))
+    took = time.monotonic() - began
+    pump(5, lambda: windows() > before)
+    check(took < 1 and windows() == before + 1,
+          f"Press on Help returns at once ({took:.3f} s), its menu shown ({before} windows, then {windows()})")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)  # the menu has the keyboard
+    pump(0.3)
 pressed = []
 enabled = 0
 for button in main_buttons:
     try:
         if button.name == "Help":
-            continue  # it opens its menu, which waits for a choice
+            continue  # its menu, said above
         if not button.getState().contains(pyatspi.STATE_ENABLED):
             continue  # "Replace Full Pallet", with no full pallet: nothing to press
         enabled += 1
