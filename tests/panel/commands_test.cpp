@@ -75,9 +75,10 @@ TEST_F(Commands, NoKeyIsBoundAnyOtherWay)
     const QList<QAction*> commands = sim.commands();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_TRUE(top->findChildren<QShortcut*>().isEmpty()) << top->objectName().toStdString();
-        for (const QAction* action : top->findChildren<QAction*>())
+        for (const QAction* action : top->findChildren<QAction*>()) {
             if (!action->shortcuts().isEmpty())
                 EXPECT_TRUE(commands.contains(action)) << action->text().toStdString();
+        }
     }
 }
 
