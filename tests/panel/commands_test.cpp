@@ -76,8 +76,9 @@ TEST_F(Commands, NoKeyIsBoundAnyOtherWay)
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_TRUE(top->findChildren<QShortcut*>().isEmpty()) << top->objectName().toStdString();
         for (const QAction* action : top->findChildren<QAction*>()) {
-            if (!action->shortcuts().isEmpty())
+            if (!action->shortcuts().isEmpty()) {
                 EXPECT_TRUE(commands.contains(action)) << action->text().toStdString();
+            }
         }
     }
 }
