@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -1286,7 +1285,7 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 
 // The forecast is worked out when someone looks: as the tooltip of the
 // status line or a box (here, just before it shows), as their description
-// to a screen reader, or on F1; so it is as of that moment, and costs the
+// to a screen reader, or on F7; so it is as of that moment, and costs the
 // tick nothing.
 void TolvaneSimulator::set_forecast_tip(QObject* watched)
 {
