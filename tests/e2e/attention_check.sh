@@ -42,10 +42,12 @@ check() {
     started+=($!)
     other=$(timeout 10 xdotool search --sync --onlyvisible --name '^other$' | head -n 1)
 
-    # Start the line at 304 % speed (sixty presses of Ctrl+=): the infeed
-    # runs dry some five seconds later, while the window is in the background.
-    xdotool windowactivate --sync "$id" key F5
+    # Set the speed to 30 448 % (sixty presses of Ctrl+=) first, then start
+    # the line: the infeed runs dry some five seconds later, while the window
+    # is in the background, however long the presses took on a busy machine.
+    xdotool windowactivate --sync "$id"
     xdotool key --delay 5 $(printf 'ctrl+equal %.0s' $(seq 60))
+    xdotool key F5
     if [ "$how" = minimised ]; then
         xdotool windowminimize --sync "$id"
     else
