@@ -38,7 +38,7 @@ using namespace tolvane;
 
 namespace {
 
-QString duration(double seconds) { return line_texts::duration(seconds); }
+using line_texts::duration;
 
 // The line's speed has no bound (a double overflows to infinity after enough
 // presses of Speed +10%), so past a billion a figure says only that.
@@ -435,10 +435,11 @@ const RunRecord::Run* RunRecordWindow::chosen_run() const
 QString RunRecordWindow::figures_text() const
 {
     const double now = clock_();
+    const SupplyForecast supplies = supply_forecast_();
     std::vector<std::vector<std::pair<QString, QString>>> runs = {
-        figure_columns(record_.current(), now, true)};
+        figure_columns(record_.current(), now, supplies, true)};
     if (const RunRecord::Run* compared = chosen_run())
-        runs.push_back(figure_columns(*compared, now, false));
+        runs.push_back(figure_columns(*compared, now, supplies, false));
     // A cell holds no tab or line break of its own.
     auto cell = [](QString text) {
         return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -462,7 +463,7 @@ QImage RunRecordWindow::plots_image() const
 {
     std::vector<std::pair<QString, QImage>> plots = {
         {run_title(record_.current(), line_.base_line_speed), present_->view->grab().toImage()}};
-    if (const RunRecord::Run* compared = chosen_run(); compared && compared_->column->isVisible())
+    if (const RunRecord::Run* compared = chosen_run())
         plots.emplace_back(run_title(*compared, line_.base_line_speed), compared_->view->grab().toImage());
     const QFontMetrics metrics(font());
     const int title_height = metrics.height() * 2;
@@ -489,10 +490,9 @@ void RunRecordWindow::copy()
 {
     auto* data = new QMimeData;
     data->setText(figures_text());
-    const bool both = chosen_run() && compared_->column->isVisible();
     data->setImageData(plots_image());
     QGuiApplication::clipboard()->setMimeData(data);
-    copied_->setText(tr("Copied the figures and plots of %n runs", nullptr, both ? 2 : 1));
+    copied_->setText(tr("Copied the figures and plots of %n runs", nullptr, chosen_run() ? 2 : 1));
     copied_timer_.start();
 }
 
@@ -770,7 +770,9 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
 // shares in percent), words in columns of their own, empty where a figure
 // cannot be measured.
 std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const RunRecord::Run& run,
-                                                                         double now, bool present) const
+                                                                         double now,
+                                                                         const SupplyForecast& supplies,
+                                                                         bool present) const
 {
     const RunFigures f = figures(run, now);
     auto number = [](std::optional<double> value, int decimals) {
@@ -808,7 +810,7 @@ std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const R
     for (const ActionName& action : ACTION_NAMES)
         add(tr(action.name), QString::number(run.action_counts[static_cast<std::size_t>(action.kind)]));
     add(tr("Supply actions not shown in the plot"), QString::number(run.actions_not_kept));
-    for (const auto& [name, forecast] : supply_forecast_())
+    for (const auto& [name, forecast] : supplies)
         add(tr("Forecast: %1").arg(name), present ? forecast : QString());
     return columns;
 }

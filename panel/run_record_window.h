@@ -87,7 +87,9 @@ private:
     void draw_stops(RunView& view, const tolvane::RunRecord::Run& run, double now, double unit, int columns);
     void draw_actions(RunView& view, const tolvane::RunRecord::Run& run, double unit);
     void fill_table(RunView& view, const tolvane::RunRecord::Run& run, double now, bool present);
+    // `supplies`: each supply's forecast, in the present run's columns only.
     std::vector<std::pair<QString, QString>> figure_columns(const tolvane::RunRecord::Run& run, double now,
+                                                            const SupplyForecast& supplies,
                                                             bool present) const;
     const tolvane::RunRecord::Run* chosen_run() const;
     void list_finished_runs();

@@ -2,9 +2,7 @@
 #include "tolvane_simulator.h"
 
 #include <chrono>
-#include <cstdio>
 #include <functional>
-#include <string>
 
 #include <QAction>
 #include <QApplication>
@@ -41,15 +39,6 @@ using namespace tolvane;
 
 namespace {
 
-// Fixed-point with no decimals, exact halves to the even neighbour, however
-// many digits the value has (a double can have 309 before the point).
-QString fixed0(double value)
-{
-    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0f", value)), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.0f", value);
-    return QString::fromStdString(text);
-}
-
 // The infeed's readout: its trays and devices above the active tray.
 QString infeed_text(const Counts& c)
 {
@@ -85,6 +74,21 @@ QString warning_text(double seconds, bool first, bool line_time)
         .arg(duration(seconds, line_time));
 }
 
+// What a screen reader hears as a box begins to count down: "Carton
+// Magazine: stops the line in 2 min 0 s", or "...: stops the line too, in
+// ..." for a stop that follows another.
+QString onset_text(const QString& box, double seconds, bool first, bool line_time)
+{
+    if (seconds < 0.5)
+        return (first ? QCoreApplication::translate("TolvaneSimulator", "%1: stops the line at the next tick")
+                      : QCoreApplication::translate("TolvaneSimulator",
+                                                    "%1: stops the line too, at the next tick"))
+            .arg(box);
+    return (first ? QCoreApplication::translate("TolvaneSimulator", "%1: stops the line in %2")
+                  : QCoreApplication::translate("TolvaneSimulator", "%1: stops the line too, in %2"))
+        .arg(box, duration(seconds, line_time));
+}
+
 // At a stop: the box that stopped the line, and each other whose supply is
 // empty or buffer full, so that it stops the line too.
 QString first_out_text()
@@ -96,12 +100,6 @@ QString also_text(Level level)
     return level == Level::FILLS
                ? QCoreApplication::translate("TolvaneSimulator", "Also full: stops the line too")
                : QCoreApplication::translate("TolvaneSimulator", "Also empty: stops the line too");
-}
-// What the line beside the status says while F8 runs the line.
-QString fast_forward_text(const QString& keys)
-{
-    return QCoreApplication::translate("TolvaneSimulator", "Fast-forward to the next warning (%1 stops it)")
-        .arg(keys);
 }
 
 // The status line: "Status: Running".
@@ -342,8 +340,9 @@ void TolvaneSimulator::fast_forward()
     timer_.stop();
     due_ms_.reset();
     line_clock_.hold();  // each tick is a second of line time
-    coming_label_->set_full_text(fast_forward_text(fast_forward_keys()));
-    announce(fast_forward_text(fast_forward_keys()), notice_);
+    const QString note = fast_forward_note();
+    coming_label_->set_full_text(note);
+    announce(note, notice_);
     QMetaObject::invokeMethod(
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
@@ -373,7 +372,7 @@ void TolvaneSimulator::fast_forward_some()
         }
     } while (shown.elapsed() < 100);
     update_display();
-    coming_label_->set_full_text(fast_forward_text(fast_forward_keys()));
+    coming_label_->set_full_text(fast_forward_note());
     QMetaObject::invokeMethod(
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
@@ -614,10 +613,6 @@ const std::array<BoxDescription, 8>& box_descriptions()
     return boxes;
 }
 
-}  // namespace
-
-namespace {
-
 // Keys by the place of a box's button among the boxes': Ctrl+1 to Ctrl+6.
 QKeySequence supply_key(int place) { return QKeySequence(Qt::CTRL | (Qt::Key_1 + place)); }
 
@@ -672,7 +667,7 @@ void TolvaneSimulator::build_commands()
                          [this, i, mode, name] {
                              line.mode = mode;
                              line.change_mode();
-                             if (mode_radios_[i] && !mode_radios_[i]->isChecked()) {
+                             if (!mode_radios_[i]->isChecked()) {
                                  const QSignalBlocker quiet(mode_radios_[i]);
                                  mode_radios_[i]->setChecked(true);
                              }
@@ -1055,16 +1050,19 @@ void TolvaneSimulator::show_about()
     box->show();
 }
 
-// What the fast-forward's note names as its ends: "F8 or Escape".
-QString TolvaneSimulator::fast_forward_keys() const
+// What the line beside the status says while F8 runs the line, with the
+// keys that end it: "F8 or Escape".
+QString TolvaneSimulator::fast_forward_note() const
 {
-    return tr("%1 or %2", "two keys")
-        .arg(keys_text(commands_.fast_forward), keys_text(commands_.end_fast_forward));
+    return tr("Fast-forward to the next warning (%1 stops it)")
+        .arg(tr("%1 or %2", "two keys")
+                 .arg(keys_text(commands_.fast_forward), keys_text(commands_.end_fast_forward)));
 }
 
 void TolvaneSimulator::update_display()
 {
-    speed_label->set_full_text(speed_text(fixed0(line.current_speed()), fixed0(line.speed_factor * 100)));
+    speed_label->set_full_text(
+        speed_text(local_fixed(line.current_speed(), 0), local_fixed(line.speed_factor * 100, 0)));
     const Counts c = line.counts();
     for (const Box& box : boxes_) {
         const int count = c.*box.count;
@@ -1139,14 +1137,7 @@ void TolvaneSimulator::show_warnings()
 
         const bool counting = running && (note == Note::FIRST || note == Note::THEN);
         if (counting && !box.counting && (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)) {
-            onsets.append(
-                note == Note::FIRST
-                    ? (*tick >= 0.5
-                           ? tr("%1: stops the line in %2").arg(box.caption, duration(*tick, line_time()))
-                           : tr("%1: stops the line at the next tick").arg(box.caption))
-                    : (*tick >= 0.5 ? tr("%1: stops the line too, in %2")
-                                          .arg(box.caption, duration(*tick, line_time()))
-                                    : tr("%1: stops the line too, at the next tick").arg(box.caption)));
+            onsets.append(onset_text(box.caption, *tick, note == Note::FIRST, line_time()));
             if (!first_onset)
                 first_onset = box.frame;
         }

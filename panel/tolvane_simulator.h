@@ -208,7 +208,7 @@ private:
     void schedule_tick(int ms);
     // Whether durations are said to be line time: it runs faster than the clock.
     bool line_time() const;
-    QString fast_forward_keys() const;
+    QString fast_forward_note() const;
     void fast_forward_some();
     bool new_onset();
     static std::optional<int> scale_index(int scale);
