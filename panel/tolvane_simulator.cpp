@@ -688,6 +688,8 @@ void TolvaneSimulator::build_commands()
                                 (line.*operation)();
                                 supply_action_done(boxes_[i], line.counts() != before);
                             });
+        if (d.frame == &TolvaneSimulator::pallet_frame)
+            c.replace_pallet = c.supplies[i];
     }
     c.forecast = add(tr("Forecast"), tr("Say when and why the line will stop if left alone"),
                      {QKeySequence(Qt::Key_F7)}, [this] { show_forecast_tip(); });
@@ -1081,7 +1083,8 @@ void TolvaneSimulator::update_display()
         if (box.button)
             set_description(box.button, said(box.caption, one_line(box.label->text())));
     }
-    pallet_button->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
+    // Its key too, not only the button, replaces only a full pallet.
+    commands_.replace_pallet->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
 
     const QString status = status_text(line.status);
     status_label->setText(status);

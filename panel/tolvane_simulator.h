@@ -166,6 +166,7 @@ private:
         QAction* slower = nullptr;
         std::array<QAction*, 2> modes{};     // in the order of PACK_MODES
         std::array<QAction*, 8> supplies{};  // a box's button's, by box; or none
+        QAction* replace_pallet = nullptr;   // among them, enabled with a full pallet
         QAction* forecast = nullptr;
         QAction* faster_time = nullptr;
         QAction* slower_time = nullptr;

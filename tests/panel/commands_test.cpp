@@ -188,6 +188,16 @@ const KeyCase KEY_CASES[] = {
      [](S& s, W&) { return s.line.cases == tolvane::REFILL_CASES; }},
     {"Ctrl6", QKeySequence(Qt::CTRL | Qt::Key_6), part_full,
      [](S& s, W&) { return s.line.pallet_cases == 0; }},
+    // As its button, the key does nothing (and says nothing) while the pallet is not full.
+    {"Ctrl6OnAPalletNotFull", QKeySequence(Qt::CTRL | Qt::Key_6),
+     [](S& s) {
+         s.line.pallet_cases = 10;
+         s.update_display();
+     },
+     [](S& s, W&) {
+         return s.line.pallet_cases == 10 &&
+                s.status_label->findChild<QWidget*>(QStringLiteral("notice"))->isHidden();
+     }},
     {"F7",
      QKeySequence(Qt::Key_F7),
      {},
