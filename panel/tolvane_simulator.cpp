@@ -1025,7 +1025,8 @@ void TolvaneSimulator::show_shortcuts()
     add_row(tr("Tab and Shift+Tab"), tr("Move between the controls"));
     add_row(tr("Space"), tr("Press the button that has the focus"));
     add_row(tr("Left and Right"), tr("Move along a row of buttons; in the mode row, choose a mode"));
-    add_row(tr("Escape, in a dialog"), tr("Close it"));
+    add_row(tr("%1, in a dialog").arg(QKeySequence(QKeySequence::Cancel).toString(QKeySequence::NativeText)),
+            tr("Close it"));
     auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Keyboard Shortcuts - Tolvane Simulator"),
                                 QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows),
                                 QMessageBox::Close, QApplication::activeWindow());

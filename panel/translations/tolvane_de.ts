@@ -640,10 +640,6 @@
         <translation>In einer Reihe von Schaltflächen wandern; in der Modusreihe einen Modus wählen</translation>
     </message>
     <message>
-        <source>Escape, in a dialog</source>
-        <translation>Esc, in einem Dialog</translation>
-    </message>
-    <message>
         <source>Close it</source>
         <translation>Ihn schließen</translation>
     </message>
@@ -939,6 +935,10 @@ Das Laufprotokoll: %2</translation>
     <message>
         <source>Put an empty pallet in place of the full one</source>
         <translation>Eine leere Palette an die Stelle der vollen stellen</translation>
+    </message>
+    <message>
+        <source>%1, in a dialog</source>
+        <translation>%1, in einem Dialog</translation>
     </message>
 </context>
 </TS>

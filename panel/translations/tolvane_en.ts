@@ -640,10 +640,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Escape, in a dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close it</source>
         <translation type="unfinished"></translation>
     </message>
@@ -937,6 +933,10 @@ The run record: %2</source>
     </message>
     <message>
         <source>Put an empty pallet in place of the full one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in a dialog</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
