@@ -53,10 +53,11 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             stops_seen_ = line.stop_count;
             const StopReason reason = *line.status.stop_reason();
             ++run_.by_reason[static_cast<std::size_t>(reason)].count;
+            // It stands once the part of the second that ran is over.
             run_.standing_for = reason;
-            run_.standing_since = last_tick_wall_;
+            run_.standing_since = last_tick_wall_ + ran;
             if (run_.stops.size() < max_events_)
-                run_.stops.push_back({run_.ticks, at + ran, last_tick_wall_, reason, std::nullopt});
+                run_.stops.push_back({run_.ticks, at + ran, run_.standing_since, reason, std::nullopt});
             else
                 ++run_.stops_not_kept;
             break;

@@ -2,6 +2,7 @@
 #include "tolvane_simulator.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
@@ -134,18 +136,12 @@ QString count_text(int count, int maximum, const char* unit)
         .arg(QCoreApplication::translate("TolvaneSimulator", unit));
 }
 
-// Accessible names and descriptions are rewritten on every refresh; only a
-// change is passed on (each change is an event for assistive tools).
+// Accessible names are rewritten on every refresh; only a change is passed
+// on (each change is an event for assistive tools).
 void set_name(QWidget* widget, const QString& text)
 {
     if (widget->accessibleName() != text)
         widget->setAccessibleName(text);
-}
-
-void set_description(QWidget* widget, const QString& text)
-{
-    if (widget->accessibleDescription() != text)
-        widget->setAccessibleDescription(text);
 }
 
 // The program's icon, drawn at the sizes taskbars and window switchers ask for.
@@ -160,15 +156,15 @@ QIcon app_icon()
 // Passes the window's events to its owner, which is no QObject.
 class EventRelay : public QObject {
 public:
-    explicit EventRelay(std::function<void(QObject*, QEvent::Type)> handle) : handle_(std::move(handle)) {}
+    explicit EventRelay(std::function<void(QObject*, QEvent*)> handle) : handle_(std::move(handle)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        handle_(watched, event->type());
+        handle_(watched, event);
         return false;
     }
 
 private:
-    std::function<void(QObject*, QEvent::Type)> handle_;
+    std::function<void(QObject*, QEvent*)> handle_;
 };
 
 // Seconds on the steady clock: the run record's wall time.
@@ -189,9 +185,10 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     root.setWindowIcon(app_icon());
     // The window's events come here; and every connection to this object's
     // parts names it, so that none outlives them.
-    window_events_ = std::make_unique<EventRelay>([this](QObject* watched, QEvent::Type type) {
+    window_events_ = std::make_unique<EventRelay>([this](QObject* watched, QEvent* event) {
+        const QEvent::Type type = event->type();
         if (type == QEvent::ToolTip) {
-            set_forecast_tip(watched);
+            set_forecast_tip(watched, static_cast<QHelpEvent*>(event)->globalPos());
             return;
         }
         if (watched != &root)
@@ -226,6 +223,8 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
         if (fast_forward_)
             end_fast_forward({});  // Pause, Reset or a mode change
     };
+    news_timer_.setSingleShot(true);
+    QObject::connect(&news_timer_, &QTimer::timeout, &news_timer_, [this] { say_waiting_news(); });
     line.hooks.update_display = [this] {
         if (fast_forward_)
             return;  // it paints every 100 ms
@@ -237,6 +236,10 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     // The record takes what the line does; it draws nothing.
     record_.begin(line);
     line.hooks.note = [this](LineEvent event) {
+        // A Start begins the tick schedule afresh, and a stop ends it: the
+        // time the line stood is never run again.
+        if (event == LineEvent::START || (event == LineEvent::TICK && !line.running))
+            due_ms_.reset();
         record_.note(line, event);
         // A supply action ends a fast-forward: the operator acts now.
         if (fast_forward_ && event != LineEvent::TICK && event != LineEvent::START)
@@ -260,22 +263,36 @@ TolvaneSimulator::~TolvaneSimulator()
 // At x1 the next tick comes UPDATE_MS after this one's work, exactly as the
 // line asks. Faster, each tick is due at the chain's start plus a whole
 // number of intervals (UPDATE_MS over the scale, which is no whole number of
-// milliseconds at x60), so late ticks catch up rather than add up; a chain
-// that has fallen more than a second behind (a stalled machine) starts over
-// rather than rushing.
+// milliseconds at x60; the timer takes the nearest), so late ticks catch up
+// rather than add up; a chain that has fallen more than a second behind (a
+// stalled machine) starts over rather than rushing.
 void TolvaneSimulator::schedule_tick(int ms)
 {
     if (fast_forward_)
         return;  // the fast-forward runs the next tick itself
-    if (time_scale_ == 1) {
-        timer_.start(ms);
-        return;
-    }
     const double now = clock_() * 1000;
-    if (!due_ms_ || *due_ms_ < now - 1000)
+    if (time_scale_ == 1 || !due_ms_ || *due_ms_ < now - 1000)
         due_ms_ = now;
     *due_ms_ += ms / static_cast<double>(time_scale_);
-    timer_.start(static_cast<int>(std::max(0.0, std::ceil(*due_ms_ - now))));
+    timer_.start(time_scale_ == 1 ? ms : static_cast<int>(std::max(0L, std::lround(*due_ms_ - now))));
+}
+
+// A tick is a second of line time: the wait for the pending one is what is
+// left of its interval, at the scale in force. Within a tick, before its
+// successor is scheduled, and in a fast-forward, the next is a whole second
+// away.
+double TolvaneSimulator::pending_wait() const
+{
+    if (!line.running)
+        return 0;
+    if (!timer_.isActive() || !due_ms_)
+        return UPDATE_MS / 1000.0;
+    return std::max(0.0, *due_ms_ - clock_() * 1000) * time_scale_ / 1000.0;
+}
+
+Countdown TolvaneSimulator::count_down() const
+{
+    return tolvane::count_down(line, pending_wait(), countdown_memory_, line_clock_.now(), steady_seconds());
 }
 
 // Durations are line time; said so while it runs faster than the clock.
@@ -299,12 +316,11 @@ void TolvaneSimulator::set_time_scale(int scale)
     line_clock_.set_scale(scale);
     time_scale_ = scale;
     // The pending tick comes as much line time ahead as it was.
-    if (timer_.isActive()) {
-        const int remaining = std::max(0, timer_.remainingTime()) * was / scale;
-        due_ms_.reset();
-        timer_.start(remaining);
-        if (scale != 1)
-            due_ms_ = clock_() * 1000 + remaining;
+    if (timer_.isActive() && due_ms_) {
+        const double now = clock_() * 1000;
+        const double remaining = std::max(0.0, *due_ms_ - now) * was / scale;
+        due_ms_ = now + remaining;
+        timer_.start(static_cast<int>(std::lround(remaining)));
     }
     const QSignalBlocker quiet(time_box_);
     time_box_->setCurrentIndex(*index);
@@ -333,7 +349,7 @@ void TolvaneSimulator::fast_forward()
         announce(tr("Fast-forward runs a running line: press Start first"), notice_);
         return;
     }
-    new_onset();  // the countdowns showing now are no onset
+    update_display();  // the countdowns showing now are no onset
     fast_forward_ = true;
     commands_.end_fast_forward->setEnabled(true);
     fast_forward_ticks_ = 0;
@@ -362,7 +378,7 @@ void TolvaneSimulator::fast_forward_some()
             end_fast_forward({});
             return;
         }
-        if (new_onset()) {
+        if (count_down().onset) {
             end_fast_forward({});
             return;
         }
@@ -377,19 +393,6 @@ void TolvaneSimulator::fast_forward_some()
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
 
-// Whether a stop reason's own limit has come within the warning horizon
-// since the last call: a box begins to count down.
-bool TolvaneSimulator::new_onset()
-{
-    const Limits limits = stop_limits(line, WARNING_SECONDS);
-    bool onset = false;
-    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        onset = onset || (limits.tick[i] && !counting_before_[i]);
-        counting_before_[i] = limits.tick[i].has_value();
-    }
-    return onset;
-}
-
 void TolvaneSimulator::end_fast_forward(const QString& why)
 {
     fast_forward_ = false;
@@ -398,7 +401,7 @@ void TolvaneSimulator::end_fast_forward(const QString& why)
     if (time_scale_ != 1)
         set_time_scale(1);
     if (line.running && !timer_.isActive())
-        timer_.start(UPDATE_MS);  // the chain goes on, at x1
+        schedule_tick(UPDATE_MS);  // the chain goes on, at x1
     update_display();
     if (!why.isEmpty())
         announce(why, notice_);
@@ -926,6 +929,8 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
         }
         row->addStretch();
         box.button = command_button(action);
+        // What it does; its box's level is the bar's to say.
+        box.button->setAccessibleDescription(action->statusTip());
         row->addWidget(box.button);
         if (d.frame == &TolvaneSimulator::pallet_frame)
             pallet_button = box.button;
@@ -938,7 +943,7 @@ QGroupBox* TolvaneSimulator::build_box(std::size_t i)
 void TolvaneSimulator::supply_action_done(Box& box, bool changed)
 {
     if (!changed) {
-        box.unchanged_at = steady_seconds();
+        countdown_memory_.boxes[static_cast<std::size_t>(*box.reason)].unchanged_at = steady_seconds();
         update_display();
         // The note goes again with a refresh once its three seconds are over.
         QTimer::singleShot(3100, Qt::PreciseTimer, window_events_.get(), [this] { update_display(); });
@@ -1080,9 +1085,6 @@ void TolvaneSimulator::update_display()
                               .arg(box.measures)
                               .arg(count)
                               .arg(maximum));
-        // A box's button tells a screen reader the level it acts on.
-        if (box.button)
-            set_description(box.button, said(box.caption, one_line(box.label->text())));
     }
     // Its key too, not only the button, replaces only a full pallet.
     commands_.replace_pallet->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
@@ -1091,9 +1093,13 @@ void TolvaneSimulator::update_display()
     status_label->setText(status);
     set_name(status_label, status);
 
-    show_marks();
+    const Countdown countdown = count_down();
+    countdown_memory_ = countdown.memory;
+    show_marks(countdown);
     announce_stop();
-    show_warnings();
+    show_countdown(countdown);
+    say_waiting_news();
+    follow_forecast_tip();
 }
 
 // Every box whose supply or buffer would stop the line within two minutes
@@ -1101,65 +1107,73 @@ void TolvaneSimulator::update_display()
 // ...", the others "Then in ...". While the line stands they count from a
 // Start now. At a stop the marks take their place. The line beside the
 // status names them all in order. A screen reader hears each as it begins
-// on a running line (not again until it has been clear a minute), and the
-// window asks for attention then.
-void TolvaneSimulator::show_warnings()
+// on a running line, and the window asks for attention then.
+void TolvaneSimulator::show_countdown(const Countdown& countdown)
 {
-    constexpr double SAID_AGAIN_AFTER_S = 60;
-    const Limits limits = stop_limits(line, WARNING_SECONDS);
-    const double now = line_clock_.now();
-    const bool running = line.running;
+    const bool running = countdown.running;
     QStringList coming;
     QStringList onsets;
     QWidget* first_onset = nullptr;
-    for (const StopReason reason : limits.order) {
-        const auto i = static_cast<std::size_t>(reason);
-        const std::optional<double> tick = limits.tick[i];
-        Box& box = *box_of_[i];
-        const bool first = coming.isEmpty();
-        Note note = Note::NONE;
+    for (const Countdown::Box& b : countdown.boxes) {
+        Box& box = *box_of_[static_cast<std::size_t>(b.reason)];
         QString text;
-        if (marks_[i] == Mark::FIRST_OUT) {
-            note = Note::MARK;
-            text = first_out_text();
-        } else if (marks_[i] == Mark::ALSO) {
-            note = Note::MARK;
-            text = also_text(row(reason).level);
-        } else if (box.unchanged_at && steady_seconds() - *box.unchanged_at < 3) {
-            note = Note::UNCHANGED;
-            text = unchanged_text(box);
-        } else if (tick) {
-            note = first ? Note::FIRST : Note::THEN;
-            text = warning_text(*tick, first, line_time());
+        switch (b.note) {
+            case Note::FIRST_OUT:
+                text = first_out_text();
+                break;
+            case Note::ALSO:
+                text = also_text(row(b.reason).level);
+                break;
+            case Note::UNCHANGED:
+                text = unchanged_text(box);
+                break;
+            case Note::FIRST:
+            case Note::THEN:
+                text = warning_text(*b.seconds, b.note == Note::FIRST, line_time());
+                break;
+            case Note::NONE:
+                break;
         }
-        if (tick)
-            coming.append(*tick >= 0.5 ? tr("%1 in %2", "a box's name, when it stops the line")
-                                             .arg(box.caption, line_texts::duration(*tick))
+        if (b.seconds)
+            coming.append(*b.seconds >= 0.5 ? tr("%1 in %2", "a box's name, when it stops the line")
+                                                  .arg(box.caption, line_texts::duration(*b.seconds))
                           : running ? tr("%1 at the next tick").arg(box.caption)
                                     : tr("%1 at once").arg(box.caption));
-        show_note(box, note, text);
-
-        const bool counting = running && (note == Note::FIRST || note == Note::THEN);
-        if (counting && !box.counting && (!box.warned_at || now - *box.warned_at >= SAID_AGAIN_AFTER_S)) {
-            onsets.append(onset_text(box.caption, *tick, note == Note::FIRST, line_time()));
+        show_note(box, b.note, text);
+        if (b.said) {
+            onsets.append(onset_text(box.caption, *b.seconds, b.note == Note::FIRST, line_time()));
             if (!first_onset)
                 first_onset = box.frame;
         }
-        box.counting = counting;
-        if (counting)
-            box.warned_at = now;
     }
     const QString stops = coming.join(QStringLiteral(", "));
     coming_label_->set_full_text(
-        coming.isEmpty() ? QString()
+        coming.isEmpty() ? summary_text(countdown)
         : time_scale_ == 1
             ? (running ? tr("Next: %1") : tr("If started now: %1")).arg(stops)
             : (running ? tr("Next, in line time: %1") : tr("If started now, in line time: %1")).arg(stops));
     if (!onsets.isEmpty()) {
-        announce(onsets.join(QStringLiteral("; ")), warning_notice_);
+        say_line_news(onsets.join(QStringLiteral("; ")));
         bring_into_view(first_onset);
         ask_for_attention();
     }
+}
+
+// Stopped, with no stop within two minutes: what a Start would lead to,
+// however far off.
+QString TolvaneSimulator::summary_text(const Countdown& countdown) const
+{
+    if (!countdown.if_started)
+        return {};
+    const Countdown::Outlook& outlook = *countdown.if_started;
+    if (!outlook.seconds)
+        return tr("If started now: the line does not stop at this speed");
+    const QString box = frame_of(outlook.reason)->title();
+    const QString when = outlook.approximate ? tr("about %1", "a duration").arg(line_texts::duration(*outlook.seconds))
+                                             : line_texts::duration(*outlook.seconds);
+    return (time_scale_ == 1 ? tr("If started now: stops in %1, %2", "when, which box")
+                             : tr("If started now, in line time: stops in %1, %2", "when, which box"))
+        .arg(when, box);
 }
 
 // A box's note beside its button: a countdown in amber, or a mark in its
@@ -1210,22 +1224,20 @@ QGroupBox* TolvaneSimulator::marked_frame() const { return marked_ ? frame_of(*m
 // warning colour, for as long as the cause remains; every other box whose
 // supply is empty or buffer full, so that it would stop the line as well,
 // in a second colour. Each reads on the window's colour in every palette state.
-void TolvaneSimulator::show_marks()
+void TolvaneSimulator::show_marks(const Countdown& countdown)
 {
-    marked_ = stopping_reason(line);
-    const bool stopped = !line.running && line.status.stop_reason().has_value();
-    for (const StopReasonRow& r : STOP_REASONS) {
-        const auto i = static_cast<std::size_t>(r.reason);
-        const Mark mark = marked_ == r.reason               ? Mark::FIRST_OUT
-                          : stopped && line.holds(r.reason) ? Mark::ALSO
-                                                            : Mark::NONE;
+    marked_.reset();
+    for (const Countdown::Box& b : countdown.boxes) {
+        const auto i = static_cast<std::size_t>(b.reason);
+        const Note mark = b.note == Note::FIRST_OUT || b.note == Note::ALSO ? b.note : Note::NONE;
+        if (mark == Note::FIRST_OUT)
+            marked_ = b.reason;
         if (mark == marks_[i])
             continue;
         marks_[i] = mark;
-        frame_of(r.reason)->setPalette(mark == Mark::FIRST_OUT
-                                           ? text_on_window(root.palette(), warning_colour)
-                                       : mark == Mark::ALSO ? text_on_window(root.palette(), also_colour)
-                                                            : QPalette());  // the window's again
+        frame_of(b.reason)->setPalette(mark == Note::FIRST_OUT ? text_on_window(root.palette(), warning_colour)
+                                       : mark == Note::ALSO    ? text_on_window(root.palette(), also_colour)
+                                                               : QPalette());  // the window's again
     }
 }
 
@@ -1235,13 +1247,8 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 {
     const Forecast f = forecast(line);
     const bool running = line.running;
-    // Tick 0 is the pending tick, or the one Start would run at once. Inside
-    // a tick, before its successor is scheduled, that one is a full interval
-    // ahead.
-    double first = 0;
-    if (running)
-        first = timer_.isActive() ? std::max(0, timer_.remainingTime()) * time_scale_ / 1000.0
-                                  : UPDATE_MS / 1000.0;
+    // Tick 0 is the pending tick, or the one Start would run at once.
+    const double first = pending_wait();
 
     ForecastTexts texts;
     // "Stops in 1 min 40 s: Stopped - No cartons"; "If started now, stops in ...".
@@ -1281,26 +1288,56 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 // The forecast is worked out when someone looks: as the tooltip of the
 // status line or a box (here, just before it shows), as their description
 // to a screen reader, or on F7; so it is as of that moment, and costs the
-// tick nothing.
-void TolvaneSimulator::set_forecast_tip(QObject* watched)
+// tick nothing. The panel is refreshed first, so that the boxes show the
+// same moment.
+QString TolvaneSimulator::forecast_tip(const QObject* watched) const
 {
-    if (watched == status_label) {
-        status_label->setToolTip(tr("%1\nThe run record: %2", "the forecast; the key of the run record")
-                                     .arg(forecast_texts().stop, keys_text(commands_.record)));
-        return;
-    }
+    if (watched == status_label)
+        return tr("%1\nThe run record: %2", "the forecast; the key of the run record")
+            .arg(forecast_texts().stop, keys_text(commands_.record));
     for (const StopReasonRow& reason : STOP_REASONS)
         if (watched == frame_of(reason.reason))
-            frame_of(reason.reason)
-                ->setToolTip(forecast_texts().boxes[static_cast<std::size_t>(reason.reason)]);
+            return forecast_texts().boxes[static_cast<std::size_t>(reason.reason)];
+    return {};
+}
+
+void TolvaneSimulator::set_forecast_tip(QObject* watched, QPoint at)
+{
+    update_display();
+    const QString tip = forecast_tip(watched);
+    if (tip.isEmpty())
+        return;
+    auto* widget = static_cast<QWidget*>(watched);
+    widget->setToolTip(tip);
+    tip_owner_ = widget;
+    tip_at_ = at;
+    tip_text_ = tip;
+}
+
+// A forecast showing as a tooltip follows the line at each refresh, so that
+// it never stands stale beside a live countdown.
+void TolvaneSimulator::follow_forecast_tip()
+{
+    if (!tip_owner_ || !QToolTip::isVisible() || QToolTip::text() != tip_text_)
+        return;
+    const QString tip = forecast_tip(tip_owner_);
+    if (tip == tip_text_)
+        return;
+    tip_text_ = tip;
+    tip_owner_->setToolTip(tip);
+    QToolTip::showText(tip_at_, tip, tip_owner_);
 }
 
 // Screen readers do not read tooltips that appear (the toolkit does not
 // announce them), so the forecast is also said as a notification.
 void TolvaneSimulator::show_forecast_tip()
 {
+    update_display();
     const QString text = forecast_texts().stop;
-    QToolTip::showText(status_label->mapToGlobal(QPoint(0, status_label->height())), text, status_label);
+    tip_owner_ = status_label;
+    tip_at_ = status_label->mapToGlobal(QPoint(0, status_label->height()));
+    tip_text_ = text;
+    QToolTip::showText(tip_at_, text, status_label);
     announce(text, notice_);
 }
 
@@ -1310,15 +1347,41 @@ void TolvaneSimulator::announce(const QString& text, QWidget* notice)
     notice->hide();
     notice->setAccessibleName(text);
     notice->show();
+    said_at_ = clock_();
 }
 
-// Each stop of the line is said once: the notice is shown for it. Any
-// notice is hidden again at the next refresh, as what it said (a stop, a
-// forecast) may no longer hold.
+// What the line says by itself (a countdown beginning) waits until two
+// seconds of wall time have passed since anything was said, the newest in
+// place of any older; at a high time scale they would otherwise cut each
+// other off. What the user did, and a stop, are said at once.
+void TolvaneSimulator::say_line_news(const QString& text)
+{
+    waiting_news_ = text;
+    say_waiting_news();
+}
+
+void TolvaneSimulator::say_waiting_news()
+{
+    constexpr double PACE_SECONDS = 2;
+    if (waiting_news_.isEmpty())
+        return;
+    const double now = clock_();
+    if (said_at_ && now - *said_at_ < PACE_SECONDS) {
+        news_timer_.start(static_cast<int>(std::ceil((*said_at_ + PACE_SECONDS - now) * 1000)));
+        return;
+    }
+    announce(waiting_news_, warning_notice_);
+    waiting_news_.clear();
+}
+
+// Each stop of the line is said once, at once: the notice is shown for it,
+// and news still waiting is dropped. Any notice is hidden again at the next
+// refresh, as what it said (a stop, a forecast) may no longer hold.
 void TolvaneSimulator::announce_stop()
 {
     if (line.stop_count != announced_stops_) {
         announced_stops_ = line.stop_count;
+        waiting_news_.clear();
         announce(line_texts::status(line.status), stop_notice_);
         bring_into_view(marked_frame());
         ask_for_attention();

@@ -9,9 +9,11 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 
+#include "countdown.h"
 #include "forecast.h"
 #include "line_clock.h"
 #include "packaging_line.h"
@@ -90,8 +92,13 @@ public:
     void fast_forward();
     bool fast_forwarding() const { return fast_forward_; }
 
-    // The one-shot timer behind the line's tick chain.
+    // The one-shot timer behind the line's tick chain, and when (wall
+    // seconds) its pending tick is due, if one is.
     QTimer& tick_timer() { return timer_; }
+    std::optional<double> tick_due() const
+    {
+        return timer_.isActive() && due_ms_ ? std::optional(*due_ms_ / 1000) : std::nullopt;
+    }
     // What the timer runs: the line's tick, whose refresh of the panel waits
     // until the next tick is scheduled (it follows on the event loop, before
     // the paint), so that neither refreshing nor painting delays the line.
@@ -111,6 +118,8 @@ public:
 
     // What the line did since start-up: the present run and the last few.
     const tolvane::RunRecord& record() const { return record_; }
+    // The line clock the record counts in, in seconds.
+    double line_now() const { return line_clock_.now(); }
     // Every command, in the order of the keyboard shortcuts list: those of
     // the main window, then the run record's, then Quit.
     QList<QAction*> commands() const;
@@ -122,12 +131,6 @@ public:
     RunRecordWindow* record_window() const { return record_window_; }
 
 private:
-    // What a box says beside its button: nothing, a countdown to the stop
-    // that comes first or to one that follows, or its mark at a stop.
-    enum class Note { NONE, FIRST, THEN, MARK, UNCHANGED };
-    // The mark of a box at a stop: the one that stopped the line, or one
-    // that would stop it as well.
-    enum class Mark { NONE, FIRST_OUT, ALSO };
     // A group box as each refresh rewrites it.
     struct Box {
         QGroupBox* frame = nullptr;
@@ -145,10 +148,7 @@ private:
         // The warning before the stop its level brings, if it can stop the line.
         QLabel* warning = nullptr;
         std::optional<tolvane::StopReason> reason;
-        std::optional<double> warned_at;     // when (record's clock) it last counted down
-        std::optional<Note> note;            // as shown; none until first shown
-        bool counting = false;               // counting down on a running line
-        std::optional<double> unchanged_at;  // when (steady clock) its action last changed nothing
+        std::optional<tolvane::Note> note;  // as shown; none until first shown
     };
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's.
@@ -189,18 +189,23 @@ private:
     void build_status_line(QVBoxLayout* outer);
 
     ForecastTexts forecast_texts() const;
-    void set_forecast_tip(QObject* watched);
+    QString forecast_tip(const QObject* watched) const;
+    void set_forecast_tip(QObject* watched, QPoint at);
+    void follow_forecast_tip();
     void set_columns(int first_column);
     void follow_width();
-    void show_marks();
+    void show_marks(const tolvane::Countdown& countdown);
     void announce_stop();
-    void show_warnings();
-    void show_note(Box& box, Note note, const QString& text);
+    void show_countdown(const tolvane::Countdown& countdown);
+    void show_note(Box& box, tolvane::Note note, const QString& text);
+    QString summary_text(const tolvane::Countdown& countdown) const;
     void bring_into_view(QWidget* frame);
     QString unchanged_text(const Box& box) const;
     void supply_action_done(Box& box, bool changed);
     void announce_reset(const QString& what);
     void announce(const QString& text, QWidget* notice);
+    void say_line_news(const QString& text);
+    void say_waiting_news();
     void ask_for_attention();
     void add_help(FlowRow* controls);
     void show_shortcuts();
@@ -211,7 +216,9 @@ private:
     bool line_time() const;
     QString fast_forward_note() const;
     void fast_forward_some();
-    bool new_onset();
+    // Line seconds until tick 0: the pending tick, or at once on a stopped line.
+    double pending_wait() const;
+    tolvane::Countdown count_down() const;
     static std::optional<int> scale_index(int scale);
     void end_fast_forward(const QString& why);
 
@@ -219,11 +226,14 @@ private:
     std::function<double()> clock_;  // wall seconds
     tolvane::LineClock line_clock_;  // line seconds: the record's, the warnings'
     int time_scale_ = 1;
-    std::optional<double> due_ms_;  // when the pending tick is due, above x1 (wall ms)
+    // When the pending tick is due (wall ms); kept from tick to tick above
+    // x1, so that late ticks catch up. Any end of the chain drops it; a Start
+    // begins it again.
+    std::optional<double> due_ms_;
     QComboBox* time_box_ = nullptr;
     bool fast_forward_ = false;
     long fast_forward_ticks_ = 0;
-    std::array<bool, tolvane::STOP_REASON_COUNT> counting_before_{};  // within the horizon
+    tolvane::CountdownMemory countdown_memory_;  // as the last refresh left it
     tolvane::RunRecord record_;
     RunRecordWindow* record_window_ = nullptr;  // a window of its own, owned by root
     // Receives the window's events (new palette, tooltips) and is the
@@ -236,6 +246,16 @@ private:
     QWidget* warning_notice_ = nullptr;
     QWidget* notice_ = nullptr;
     unsigned long announced_stops_ = 0;
+    // The line's own news is said at most every few seconds of wall time:
+    // when it last said anything, and what waits to be said.
+    std::optional<double> said_at_;
+    QString waiting_news_;
+    QTimer news_timer_;
+    // The forecast showing as a tooltip, if any: on which widget, where, and
+    // what it says; it follows the line while it shows.
+    QWidget* tip_owner_ = nullptr;
+    QPoint tip_at_;
+    QString tip_text_;
     bool in_timer_tick_ = false;
     bool refresh_pending_ = false;
     std::array<Box, 8> boxes_{};
@@ -247,7 +267,7 @@ private:
     int fitted_first_column_ = 0;
     int two_columns_width_ = 0;
     ElidingLabel* coming_label_ = nullptr;  // the coming stops, beside the status line
-    std::array<std::optional<Mark>, tolvane::STOP_REASON_COUNT> marks_{};  // as shown
+    std::array<std::optional<tolvane::Note>, tolvane::STOP_REASON_COUNT> marks_{};  // as shown
     // The box of each level the line's supplies and buffers have.
     std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;

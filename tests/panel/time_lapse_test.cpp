@@ -68,7 +68,7 @@ TEST_F(TimeLapse, TicksFollowTheWallClockScheduleAboveXOne)
     clock = 10.020;                              // fires 3.3 ms late
     sim.tick_timer().stop();
     sim.timer_tick();
-    EXPECT_EQ(sim.tick_timer().interval(), 14);  // due at 33.33 ms
+    EXPECT_EQ(sim.tick_timer().interval(), 13);  // due at 33.33 ms, to the nearest
     clock = 10.034;
     sim.tick_timer().stop();
     sim.timer_tick();
@@ -87,12 +87,12 @@ TEST_F(TimeLapse, DurationsSayLineTime)
     sim.line.cartons = 25;
     sim.update_display();
     click("Start");
-    EXPECT_EQ(text(note_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
+    EXPECT_EQ(text(note_of(sim.carton_frame)), "Stops the line in 1 min 43 s");
     sim.set_time_scale(10);
-    EXPECT_EQ(text(note_of(sim.carton_frame)), "Stops the line in 1 min 42 s of line time");
-    EXPECT_EQ(text(coming()), "Next, in line time: Carton Magazine in 1 min 42 s");
+    EXPECT_EQ(text(note_of(sim.carton_frame)), "Stops the line in 1 min 43 s of line time");
+    EXPECT_EQ(text(coming()), "Next, in line time: Carton Magazine in 1 min 43 s");
     sim.set_time_scale(1);
-    EXPECT_EQ(text(coming()), "Next: Carton Magazine in 1 min 42 s");
+    EXPECT_EQ(text(coming()), "Next: Carton Magazine in 1 min 43 s");
 }
 
 // F8 after Start at the defaults runs to the infeed's warning, the first
@@ -109,9 +109,10 @@ TEST_F(TimeLapse, FastForwardStopsAtTheFirstOnsetAndGoesOnAtXOne)
     EXPECT_EQ(sim.time_scale(), 1);
     EXPECT_TRUE(sim.tick_timer().isActive());
     EXPECT_EQ(sim.tick_timer().interval(), 1000);
-    // The Start tick and 1229 ticks of line time, each a second of running.
-    EXPECT_EQ(sim.record().current().ticks, 1230);
-    EXPECT_EQ(sim.record().current().running_s, 1230);
+    // The Start tick and 1230 ticks of line time, each a second of running:
+    // the pending tick is a second away, and the stop 120 s.
+    EXPECT_EQ(sim.record().current().ticks, 1231);
+    EXPECT_EQ(sim.record().current().running_s, 1231);
 
     // With a warning showing, F8 runs to the next onset: the outfeed's.
     QTest::keyClick(&window, Qt::Key_F8);

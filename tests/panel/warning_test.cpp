@@ -63,16 +63,16 @@ TEST_F(Warnings, TheFirstStoppingBoxCountsDownAndIsMarkedFirstOut)
     EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 43 s");
     click("Start");  // the Start tick takes device 1; device 100 closes carton 25
     // Devices 101 to 103 go into carton 26, and the 104th would close it with
-    // no carton left: 102 ticks of line time after the pending one.
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
+    // no carton left: 102 ticks after the pending one, which is a second away.
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 43 s");
     for (QGroupBox* box : boxes)
         if (QLabel* warning = warning_of(box); warning && box != sim.carton_frame) {
             EXPECT_EQ(text(warning), "") << box->title().toStdString();
         }
     ticks(101);
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 2 s");
+    ticks(1);  // the pending tick stops it
     EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 s");
-    ticks(1);
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line at the next tick");
     ticks(1);
     ASSERT_FALSE(sim.line.running);
     EXPECT_EQ(text(warning_of(sim.carton_frame)), "First out: stopped the line");
@@ -82,11 +82,11 @@ TEST_F(Warnings, TheFirstStoppingBoxCountsDownAndIsMarkedFirstOut)
 TEST_F(Warnings, PausedTheyCountFromAStartNowAndResetClearsThem)
 {
     click("Start");
-    ASSERT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
-    click("Pause");
+    ASSERT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 43 s");
+    click("Pause");  // a Start now runs the first of the 102 ticks at once
     EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
     click("Start");
-    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 41 s");
+    EXPECT_EQ(text(warning_of(sim.carton_frame)), "Stops the line in 1 min 42 s");
     click("Reset");
     for (QGroupBox* box : boxes)
         if (QLabel* warning = warning_of(box)) {
@@ -106,7 +106,7 @@ TEST_F(Warnings, FollowTheRefills)
         if (QLabel* warning = warning_of(box)) {
             EXPECT_EQ(text(warning), "") << box->title().toStdString();
         }
-    ticks(42);
+    ticks(43);
     EXPECT_EQ(text(warning_of(sim.ifu_frame)), "Stops the line in 2 min 0 s");
     EXPECT_EQ(text(warning_of(sim.carton_frame)), "");
 }
@@ -159,7 +159,7 @@ TEST_F(Warnings, SaidOnceAsItBeginsAndAgainOnlyAfterAMinuteClear)
     };
     click("Start");
     ticks(30);
-    EXPECT_EQ(said, QStringList{"Carton Magazine: stops the line in 1 min 42 s"});
+    EXPECT_EQ(said, QStringList{"Carton Magazine: stops the line in 1 min 43 s"});
     clear();
     ticks(20);
     relapse();  // 20 s clear
@@ -187,23 +187,31 @@ TEST_F(Heard, ASpeedChangeSaysTheNewSpeed)
     EXPECT_EQ(notice->accessibleName(), "Line Speed: 59 devices/min (99%)");
 }
 
-TEST_F(Heard, EachBoxButtonDescribesItsBoxsLevel)
+// A box button says what it does, and keeps saying it as the line runs (a
+// description that changed every tick would be read out again and again for
+// the focused button); the level is the bar's to say.
+TEST_F(Heard, EachBoxButtonDescribesWhatItDoes)
 {
     const std::pair<const char*, const char*> buttons[] = {
-        {"+5 Trays", "Device Infeed: 50 trays, 1350 devices remaining, Current tray: 27 / 27 devices"},
-        {"Clear Outfeed", "Tray Outfeed: 0 / 50 empty trays"},
-        {"+20 Cartons", "Carton Magazine: 1000 / 1000 cartons"},
-        {"+100 IFUs", "IFU Loader: 2000 / 2000 IFUs"},
-        {"10 Cases", "Case Magazine: 100 / 100 cases available"},
-        {"Replace Full Pallet", "Finished Pallet: 0 / 60 cases"},
+        {"+5 Trays", "Add 5 trays to the infeed"},
+        {"Clear Outfeed", "Take the empty trays off the outfeed"},
+        {"+20 Cartons", "Add 20 cartons to the magazine"},
+        {"+100 IFUs", "Add 100 IFUs to the loader"},
+        {"10 Cases", "Add 10 cases to the magazine"},
+        {"Replace Full Pallet", "Put an empty pallet in place of the full one"},
     };
-    for (const auto& [name, description] : buttons)
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(button(name))->text(QAccessible::Description),
-                  description);
+    auto description = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(button(name))->text(QAccessible::Description);
+    };
+    for (const auto& [name, does] : buttons)
+        EXPECT_EQ(description(name), does);
     click("Start");
-    EXPECT_EQ(button("+20 Cartons")->accessibleDescription(), "Carton Magazine: 1000 / 1000 cartons");
-    EXPECT_EQ(button("+5 Trays")->accessibleDescription(),
-              "Device Infeed: 50 trays, 1349 devices remaining, Current tray: 26 / 27 devices");
+    for (int i = 0; i < 5; ++i) {
+        sim.tick_timer().stop();
+        sim.line.tick();
+    }
+    for (const auto& [name, does] : buttons)
+        EXPECT_EQ(description(name), does);
 }
 
 // The Help button and the context menu offer the same: the run record, the
@@ -310,8 +318,8 @@ TEST_F(Coincidence, BothBoxesCountDownInOrderAndBothAreMarkedAtTheStop)
     QStringList heard;
     NoticeListener listener(sim.status_label->findChild<QWidget*>(QStringLiteral("warning_notice")), heard);
 
-    sim.line.start();  // device 1; the pending tick is the infeed's 1349th from now
-    ticks(1229);
+    sim.line.start();  // device 1; the infeed's stop is the 1349th tick after the pending one
+    ticks(1230);
     EXPECT_EQ(text(note_of(sim.infeed_frame)), "Stops the line in 2 min 0 s");
     EXPECT_EQ(text(note_of(sim.outfeed_frame)), "");
     EXPECT_EQ(text(coming()), "Next: Device Infeed in 2 min 0 s");
@@ -358,7 +366,7 @@ TEST_F(Coincidence, BothBoxesCountDownInOrderAndBothAreMarkedAtTheStop)
     EXPECT_EQ(text(coming()), "If started now: Tray Outfeed in 26 s");
     sim.line.start();
     sim.tick_timer().stop();
-    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Stops the line in 25 s");
+    EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Stops the line in 26 s");
     ticks(30);
     EXPECT_EQ(text(sim.status_label), "Status: Stopped - Tray outfeed full");
     EXPECT_EQ(text(note_of(sim.outfeed_frame)), "First out: stopped the line");
