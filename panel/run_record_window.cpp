@@ -12,18 +12,20 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -207,11 +209,80 @@ void set_points(QXYSeries* series, const QList<QPointF>& points)
         series->replace(points);
 }
 
-void show_in_legend(QChart* chart, QAbstractSeries* series, bool shown)
-{
-    for (QLegendMarker* marker : chart->legend()->markers(series))
-        marker->setVisible(shown);
-}
+// A legend entry's mark: a short line in a series' pen, a patch of a band's
+// brush, or the supply actions' triangle.
+class Swatch : public QWidget {
+public:
+    enum Kind { LINE, PATCH, TRIANGLE };
+    explicit Swatch(Kind kind) : kind_(kind) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+    void set_pen(const QPen& pen)
+    {
+        pen_ = pen;
+        update();
+    }
+    void set_brush(const QBrush& brush)
+    {
+        brush_ = brush;
+        update();
+    }
+    QSize sizeHint() const override
+    {
+        const int height = fontMetrics().height();
+        return {2 * height, height};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(1, 2, -1, -2);
+        switch (kind_) {
+            case LINE:
+                painter.setPen(pen_);
+                painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+                break;
+            case PATCH:
+                painter.fillRect(box, brush_);
+                break;
+            case TRIANGLE: {
+                const double side = box.height() * 0.8;
+                const QPointF c = box.center();
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(brush_);
+                painter.drawPolygon(QPolygonF({c + QPointF(0, -side / 2), c + QPointF(side / 2, side / 2),
+                                               c + QPointF(-side / 2, side / 2)}));
+                break;
+            }
+        }
+    }
+
+private:
+    Kind kind_;
+    QPen pen_;
+    QBrush brush_;
+};
+
+// A table's header whose labels are written at the full strength of the
+// button text: some styles (Adwaita) write them at half strength, which
+// reads at less than 4.5:1 on any background. The section is the style's.
+class PlainHeader : public QHeaderView {
+public:
+    PlainHeader() : QHeaderView(Qt::Horizontal) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical_index) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logical_index);
+        option.rect = rect;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        style()->drawItemText(painter, style()->subElementRect(QStyle::SE_HeaderLabel, &option, this),
+                              static_cast<int>(option.textAlignment), option.palette, isEnabled(), option.text,
+                              QPalette::ButtonText);
+    }
+};
 
 }  // namespace
 
@@ -224,7 +295,21 @@ const std::array<const char*, SERIES> RunRecordWindow::SERIES_NAMES = {
     QT_TRANSLATE_NOOP("RunRecordWindow", "Pallet cases")};
 
 struct RunRecordWindow::RunView {
+    // An entry of the legend: its swatch and its name, shown while the plot
+    // has what it names.
+    struct Key {
+        QWidget* entry = nullptr;
+        Swatch* swatch = nullptr;
+    };
+    // A stop band as drawn, in the axis' units, for its label.
+    struct Band {
+        double from;
+        double to;
+        std::size_t reason;
+    };
     QWidget* column = nullptr;
+    QWidget* plot = nullptr;  // the chart and its legend, as Copy takes them
+    QWidget* legend = nullptr;
     QChartView* view = nullptr;
     QChart* chart = nullptr;
     QValueAxis* x = nullptr;
@@ -237,6 +322,29 @@ struct RunRecordWindow::RunView {
     QTableWidget* table = nullptr;
     int drawn_number = 0;   // the finished run drawn, if any
     double drawn_unit = 0;  // and the unit of its time axis
+    // The legend, of widgets of the program's own: the levels, the forecast,
+    // each reason's stop band and the supply actions.
+    std::array<Key, SERIES> level_keys{};
+    Key forecast_key;
+    std::array<Key, STOP_REASON_COUNT> band_keys{};
+    Key action_key;
+    std::vector<Band> drawn_bands;
+    std::vector<QGraphicsSimpleTextItem*> band_labels;  // reused from draw to draw
+
+    Key add_key(FlowRow* row, Swatch::Kind kind, const QString& name)
+    {
+        Key key;
+        key.entry = new QWidget;
+        key.entry->setObjectName(QStringLiteral("legend_entry"));
+        auto* layout = new QHBoxLayout(key.entry);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(4);
+        key.swatch = new Swatch(kind);
+        layout->addWidget(key.swatch);
+        layout->addWidget(new QLabel(name));
+        row->add(key.entry, 12);
+        return key;
+    }
 
     RunView(const QString& plot_name, const QString& table_name)
     {
@@ -245,7 +353,7 @@ struct RunRecordWindow::RunView {
         layout->setContentsMargins(0, 0, 0, 0);
         chart = new QChart;
         chart->setAnimationOptions(QChart::NoAnimation);
-        chart->legend()->setAlignment(Qt::AlignRight);
+        chart->legend()->hide();
         chart->setMargins(QMargins(4, 4, 4, 4));
         x = new QValueAxis;
         x->setLabelFormat(QStringLiteral("%g"));
@@ -283,19 +391,35 @@ struct RunRecordWindow::RunView {
         actions->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
         actions->setMarkerSize(9);
         add(actions);
-        // The legend names the levels, and the bands and actions a run has.
-        for (QAbstractSeries* series : chart->series())
-            show_in_legend(chart, series, false);
-        for (QLineSeries* series : levels)
-            show_in_legend(chart, series, true);
 
+        plot = new QWidget;
+        auto* plot_layout = new QVBoxLayout(plot);
+        plot_layout->setContentsMargins(0, 0, 0, 4);
         view = new QChartView(chart);
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumSize(360, 240);
         view->setAccessibleName(plot_name);
-        layout->addWidget(view, 3);
+        plot_layout->addWidget(view, 1);
+        // The legend below the plot, wrapping as the plot narrows: every
+        // name whole, in any language.
+        auto* legend = new QWidget;
+        legend->setObjectName(QStringLiteral("legend"));
+        this->legend = legend;
+        legend->setAccessibleName(tr("Legend"));
+        auto* keys = new FlowRow;
+        keys->setContentsMargins(8, 0, 8, 0);
+        legend->setLayout(keys);
+        for (std::size_t i = 0; i < SERIES; ++i)
+            level_keys[i] = add_key(keys, Swatch::LINE, tr(SERIES_NAMES[i]));
+        forecast_key = add_key(keys, Swatch::LINE, tr("Forecast ahead"));
+        for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+            band_keys[i] = add_key(keys, Swatch::PATCH, line_texts::short_name(STOP_REASONS[i].reason));
+        action_key = add_key(keys, Swatch::TRIANGLE, tr("Supply actions"));
+        plot_layout->addWidget(legend);
+        layout->addWidget(plot, 3);
 
         table = new QTableWidget(0, 2);
+        table->setHorizontalHeader(new PlainHeader);
         table->setHorizontalHeaderLabels({tr("Figure"), tr("Value")});
         table->verticalHeader()->hide();
         table->horizontalHeader()->setStretchLastSection(true);
@@ -375,7 +499,10 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     refresh_timer_.setInterval(1000);
     QObject::connect(&refresh_timer_, &QTimer::timeout, this, [this] { refresh(); });
 
+    keep_text_readable(*this);
     follow_theme();
+    for (RunView* view : {present_.get(), compared_.get()})
+        QObject::connect(view->chart, &QChart::plotAreaChanged, this, [this, view] { place_band_labels(*view); });
     // Two plots side by side, as far as the screen allows.
     new ScreenFit(*this, [this](QSize room) {
         arrange(false);
@@ -410,6 +537,8 @@ void RunRecordWindow::arrange(bool stacked)
 RunRecordWindow::~RunRecordWindow() = default;
 
 QChart* RunRecordWindow::chart(Side side) const { return (side == PRESENT ? present_ : compared_)->chart; }
+
+QWidget* RunRecordWindow::legend(Side side) const { return (side == PRESENT ? present_ : compared_)->legend; }
 
 QTableWidget* RunRecordWindow::table(Side side) const
 {
@@ -462,9 +591,9 @@ QString RunRecordWindow::figures_text() const
 QImage RunRecordWindow::plots_image() const
 {
     std::vector<std::pair<QString, QImage>> plots = {
-        {run_title(record_.current(), line_.base_line_speed), present_->view->grab().toImage()}};
+        {run_title(record_.current(), line_.base_line_speed), present_->plot->grab().toImage()}};
     if (const RunRecord::Run* compared = chosen_run())
-        plots.emplace_back(run_title(*compared, line_.base_line_speed), compared_->view->grab().toImage());
+        plots.emplace_back(run_title(*compared, line_.base_line_speed), compared_->plot->grab().toImage());
     const QFontMetrics metrics(font());
     const int title_height = metrics.height() * 2;
     QSize size;
@@ -530,31 +659,30 @@ void RunRecordWindow::follow_theme()
         for (std::size_t i = 0; i < SERIES; ++i) {
             QPen pen(level_colour(i, base), i == IFUS ? 2 : 1);
             view->levels[i]->setPen(pen);
+            view->level_keys[i].swatch->set_pen(pen);
             pen.setStyle(Qt::DashLine);
             pen.setWidth(1);
             view->forecast[i]->setPen(pen);
         }
+        view->forecast_key.swatch->set_pen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
         // A mid grey, apart from black and white alike, a shade for each
-        // reason (a hatching would tell them apart better, but costs a week's
-        // plot more than ten times its paint).
+        // reason; each wide enough band is named on the plot too (a hatching
+        // would tell them apart without names, but costs a week's plot more
+        // than ten times its paint).
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-            view->bands[i]->setBrush(QColor(0x80, 0x80, 0x80, 50 + 18 * static_cast<int>(i)));
+            const QColor shade(0x80, 0x80, 0x80, 50 + 18 * static_cast<int>(i));
+            view->bands[i]->setBrush(shade);
             view->bands[i]->setPen(Qt::NoPen);
+            view->band_keys[i].swatch->set_brush(shade);
         }
+        for (QGraphicsSimpleTextItem* label : view->band_labels)
+            label->setBrush(palette().color(QPalette::Text));
         view->actions->setColor(palette().color(QPalette::WindowText));
         view->actions->setBorderColor(palette().color(QPalette::WindowText));
-        QPalette table = palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            const QColor behind = table.color(group, QPalette::Base);
-            if (contrast_ratio(table.color(group, QPalette::Text), behind) >= 4.5)
-                continue;
-            const QColor active = table.color(QPalette::Active, QPalette::Text);
-            const QColor plain = contrast_ratio(Qt::black, behind) > contrast_ratio(Qt::white, behind)
-                                     ? QColor(Qt::black)
-                                     : QColor(Qt::white);
-            table.setColor(group, QPalette::Text, contrast_ratio(active, behind) >= 4.5 ? active : plain);
-        }
-        view->table->setPalette(table);
+        view->action_key.swatch->set_brush(palette().color(QPalette::WindowText));
+        // The figures read in a disabled window too.
+        view->table->setPalette(
+            readable_palette(palette(), {QPalette::Active, QPalette::Inactive, QPalette::Disabled}));
     }
 }
 
@@ -662,6 +790,7 @@ void RunRecordWindow::draw_levels(RunView& view, const RunRecord::Run& run,
 {
     const std::array<QList<QPointF>, SERIES> levels = level_points(run, now, unit);
     const double start = plot_now(run, now);
+    bool ahead_shown = false;
     for (std::size_t s = 0; s < SERIES; ++s) {
         set_points(view.levels[s], thin(levels[s], view.x->max(), columns));
         QList<QPointF> forecast;
@@ -671,11 +800,13 @@ void RunRecordWindow::draw_levels(RunView& view, const RunRecord::Run& run,
             if (at <= view.x->max())
                 forecast.append({at, percent(point.levels[s], s)});
         }
+        ahead_shown = ahead_shown || !forecast.isEmpty();
         set_points(view.forecast[s], forecast);
     }
+    view.forecast_key.entry->setVisible(ahead_shown);
 }
 
-// A band a stop, from the stop to the next Start, named by its reason; at
+// A band a stop, from the stop to the next Start, in its reason's shade; at
 // least a pixel wide, however short the standing. Bands of one reason less
 // than two pixels apart show as one: a long run's plot draws a few hundred
 // bands at most (each costs the paint dearly), not a week's stops.
@@ -695,10 +826,53 @@ void RunRecordWindow::draw_stops(RunView& view, const RunRecord::Run& run, doubl
         }
         band.append({{from, 0}, {from, 100}, {to, 100}, {to, 0}});
     }
+    view.drawn_bands.clear();
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         set_points(view.band_edges[i], bands[i]);
-        show_in_legend(view.chart, view.bands[i], !bands[i].isEmpty());
+        view.band_keys[i].entry->setVisible(!bands[i].isEmpty());
+        for (qsizetype b = 0; b < bands[i].size(); b += 4)
+            view.drawn_bands.push_back({bands[i][b].x(), bands[i][b + 2].x(), i});
     }
+    place_band_labels(view);
+}
+
+// Each band wide enough for it carries its reason's short name at the top of
+// the plot, across the band or, where the band is narrower than the name,
+// upright in it; so bands are told apart without their shade. Placed again
+// whenever the plot's area changes. There are at most as many names as fit
+// side by side across the plot.
+void RunRecordWindow::place_band_labels(RunView& view)
+{
+    const QRectF area = view.chart->plotArea();
+    const double span = view.x->max() - view.x->min();
+    const QFontMetricsF metrics(font());
+    std::size_t used = 0;
+    for (const RunView::Band& band : view.drawn_bands) {
+        if (!(span > 0) || area.width() <= 0)
+            break;
+        const QString name = line_texts::short_name(STOP_REASONS[band.reason].reason);
+        const double length = metrics.horizontalAdvance(name);
+        const double width = (band.to - band.from) / span * area.width();
+        const bool across = width >= length + 6;
+        if (!across && (width < metrics.height() + 2 || area.height() < length + 8))
+            continue;
+        if (used == view.band_labels.size()) {
+            auto* label = new QGraphicsSimpleTextItem(view.chart);
+            label->setBrush(palette().color(QPalette::Text));
+            view.band_labels.push_back(label);
+        }
+        QGraphicsSimpleTextItem* label = view.band_labels[used++];
+        label->setFont(font());
+        label->setText(name);
+        const double middle = area.left() + ((band.from + band.to) / 2 - view.x->min()) / span * area.width();
+        // Upright, the name reads from the bottom up and ends at the top.
+        label->setRotation(across ? 0 : -90);
+        label->setPos(across ? QPointF(middle - length / 2, area.top() + 2)
+                             : QPointF(middle - metrics.height() / 2, area.top() + 4 + length));
+        label->show();
+    }
+    for (; used < view.band_labels.size(); ++used)
+        view.band_labels[used]->hide();
 }
 
 // Refills, clearings and pallet replacements: triangles along the top.
@@ -708,7 +882,7 @@ void RunRecordWindow::draw_actions(RunView& view, const RunRecord::Run& run, dou
     for (const RunRecord::Action& action : run.actions)
         actions.append({action.at / unit, 100});
     set_points(view.actions, actions);
-    show_in_legend(view.chart, view.actions, !actions.isEmpty());
+    view.action_key.entry->setVisible(!actions.isEmpty());
 }
 
 // The figures of the run, a row each.

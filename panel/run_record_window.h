@@ -64,6 +64,8 @@ public:
     enum Side { PRESENT, COMPARED };
     QChart* chart(Side side) const;
     QTableWidget* table(Side side) const;
+    // The legend below a plot: an entry (a swatch and a name) for each thing drawn.
+    QWidget* legend(Side side) const;
     QComboBox* compared_run() const { return compare_; }
 
     // The colour a level's line has on a background.
@@ -86,6 +88,7 @@ private:
                      const std::vector<tolvane::LevelPoint>& ahead, double now, double unit, int columns);
     void draw_stops(RunView& view, const tolvane::RunRecord::Run& run, double now, double unit, int columns);
     void draw_actions(RunView& view, const tolvane::RunRecord::Run& run, double unit);
+    void place_band_labels(RunView& view);
     void fill_table(RunView& view, const tolvane::RunRecord::Run& run, double now, bool present);
     // `supplies`: each supply's forecast, in the present run's columns only.
     std::vector<std::pair<QString, QString>> figure_columns(const tolvane::RunRecord::Run& run, double now,

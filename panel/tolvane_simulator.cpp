@@ -247,6 +247,7 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     };
 
     alert = [this] { alert_desktop(root); };
+    keep_text_readable(root);
     install_accessible_roles();
     build_ui();
     update_display();

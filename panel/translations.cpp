@@ -19,6 +19,15 @@ void install_translations(QCoreApplication& app, const QLocale& locale)
     install(QLocale(QLocale::English), QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
     if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return;
-    install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    install(locale, QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
+    // The program's own language nearest the locale's, if it has one; Qt's
+    // texts (key names, dialog buttons) in that language only, so that a
+    // desktop in a language the program lacks gets English throughout.
+    QTranslator ours;
+    if (!ours.load(locale, QStringLiteral("tolvane"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        return;
+    const QLocale language(ours.language());
+    if (language.language() == QLocale::English)
+        return;
+    install(language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(language, QStringLiteral("tolvane"), QStringLiteral(":/i18n"));
 }

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -433,6 +434,62 @@ QPalette text_on_window(const QPalette& window, QColor (*colour)(const QColor& b
         palette.setColor(group, QPalette::WindowText, colour(window.color(group, QPalette::Window)));
     return palette;
 }
+
+QColor readable_text(const QColor& preferred, const QColor& behind)
+{
+    if (contrast_ratio(preferred, behind) >= 4.5)
+        return preferred;
+    return contrast_ratio(Qt::black, behind) > contrast_ratio(Qt::white, behind) ? QColor(Qt::black)
+                                                                                  : QColor(Qt::white);
+}
+
+QPalette readable_palette(QPalette palette, std::initializer_list<QPalette::ColorGroup> groups)
+{
+    constexpr std::pair<QPalette::ColorRole, QPalette::ColorRole> PAIRS[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+    };
+    for (QPalette::ColorGroup group : groups)
+        for (const auto& [text, behind] : PAIRS) {
+            const QColor background = palette.color(group, behind);
+            if (contrast_ratio(palette.color(group, text), background) < 4.5)
+                palette.setColor(group, text, readable_text(palette.color(QPalette::Active, text), background));
+        }
+    return palette;
+}
+
+namespace {
+
+// Sets a window's palette from the application's, its text kept readable,
+// now and whenever the application's palette changes.
+class ReadableText : public QObject {
+public:
+    explicit ReadableText(QWidget& window) : QObject(&window), window_(window)
+    {
+        apply();
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::ApplicationPaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        window_.setPalette(readable_palette(QApplication::palette(&window_), {QPalette::Active, QPalette::Inactive}));
+    }
+    QWidget& window_;
+};
+
+}  // namespace
+
+void keep_text_readable(QWidget& window) { new ReadableText(window); }
 
 namespace {
 

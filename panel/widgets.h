@@ -5,6 +5,7 @@
 // widgets do not do.
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -196,6 +197,21 @@ QColor also_colour(const QColor& background);
 // A palette whose text is `colour` on `window`'s window colour, in each
 // state (active, inactive, disabled), so that it reads in each.
 QPalette text_on_window(const QPalette& window, QColor (*colour)(const QColor& background));
+
+// `preferred` where it reads at 4.5:1 or more on `behind`, else black or
+// white, whichever reads better.
+QColor readable_text(const QColor& preferred, const QColor& behind);
+
+// The palette with each text colour (window text, text, button text) of the
+// given states reading at 4.5:1 or more on its background: where it does
+// not, the active state's colour, or else black or white.
+QPalette readable_palette(QPalette palette, std::initializer_list<QPalette::ColorGroup> groups);
+
+// Keeps the texts of a top-level window readable (4.5:1) while it is active
+// and while it is not, whatever the desktop's palette: some dim an inactive
+// window's text below that (Adwaita does). A disabled control keeps the
+// desktop's disabled look.
+void keep_text_readable(QWidget& window);
 
 // Gives the status line the role of the window's status bar, the stop notice
 // the role of a notification, and the run record the role of a window, for

@@ -23,6 +23,7 @@
 #include "line_texts.h"
 #include "panel_fixture.h"
 #include "run_record_window.h"
+#include "translations.h"
 #include "widgets.h"
 
 namespace {
@@ -244,6 +245,60 @@ TEST(Language, CopyInGermanGivesGermanNumbers)
     bool number = false;
     EXPECT_GT(QLocale(QLocale::German).toDouble(runs[0].at("Durchsatz im Lauf (Geräte/min)"), &number), 60);
     EXPECT_TRUE(number);
+}
+
+}  // namespace
+
+namespace {
+
+// The texts a language gives the program and the toolkit, as installed for
+// a locale; the translators are removed again afterwards.
+struct Installed {
+    QString reset;        // the program's "Reset"
+    QString close;        // the toolkit's dialog button
+    QString shift_up;     // a key the toolkit names
+    QString escape;
+};
+
+Installed installed_for(const QLocale& locale)
+{
+    QCoreApplication& app = *QCoreApplication::instance();
+    const QList<QTranslator*> before = app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    install_translations(app, locale);
+    Installed seen{QCoreApplication::translate("TolvaneSimulator", "Reset"),
+                   QCoreApplication::translate("QPlatformTheme", "Close"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up).toString(QKeySequence::NativeText),
+                   QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)};
+    for (QTranslator* translator : app.findChildren<QTranslator*>(Qt::FindDirectChildrenOnly))
+        if (!before.contains(translator))
+            delete translator;  // and so removed
+    return seen;
+}
+
+// A desktop in a language the program lacks gets English throughout, the
+// toolkit's key names and buttons too; German comes for every German
+// locale, the toolkit's with it.
+TEST(Language, QtsOwnTextsOnlyInALanguageTheProgramHas)
+{
+    const struct {
+        const char* locale;
+        const char* reset;
+        const char* close;
+        const char* shift_up;
+    } rows[] = {
+        {"fr_FR", "Reset", "Close", "Ctrl+Shift+Up"},
+        {"es_ES", "Reset", "Close", "Ctrl+Shift+Up"},
+        {"de_DE", "Zurücksetzen", "Schließen", "Strg+Umschalt+Hoch"},
+        {"de_AT", "Zurücksetzen", "Schließen", "Strg+Umschalt+Hoch"},
+        {"en_GB", "Reset", "Close", "Ctrl+Shift+Up"},
+    };
+    for (const auto& row : rows) {
+        const Installed seen = installed_for(QLocale(QLatin1String(row.locale)));
+        EXPECT_EQ(seen.reset, row.reset) << row.locale;
+        EXPECT_EQ(seen.close, row.close) << row.locale;
+        EXPECT_EQ(seen.shift_up, row.shift_up) << row.locale;
+    }
+    EXPECT_EQ(installed_for(QLocale(QLatin1String("fr_FR"))).escape, "Esc");
 }
 
 }  // namespace

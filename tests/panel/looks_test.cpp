@@ -6,12 +6,17 @@
 // write in the palette's text colour of that state. In Fusion, Windows and
 // Adwaita (adwaita-qt6), light and dark; ctest runs it again at scale 1.5.
 
+#include <map>
+
 #include <QApplication>
 #include <QBackingStore>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include "panel_fixture.h"
+#include "run_record_window.h"
 
 namespace {
 
@@ -202,5 +207,114 @@ INSTANTIATE_TEST_SUITE_P(Styles, Looks, ::testing::ValuesIn(cases()), [](const a
     const State s = info.param.state;
     return name + (s == State::ACTIVE ? "Active" : s == State::INACTIVE ? "Inactive" : "Disabled");
 });
+
+}  // namespace
+
+namespace {
+
+// The contrast of what is written in `area` of a painted window: its most
+// common colour is the background, and the pixel that stands out most from it
+// the text.
+double written_contrast(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    double most = 1;
+    for (const auto& [colour, n] : counts)
+        most = std::max(most, contrast_ratio(QColor(colour), QColor(background)));
+    return most;
+}
+
+// Every text of the run record window, its tables' headers too, reads at
+// 4.5:1 or more on what is behind it, as the style paints it in each state.
+// (Measured off the painted window: the style chooses the colours.)
+TEST_P(Looks, RunRecordTextsReadInEveryState)
+{
+    QMainWindow window;
+    double clock = 0;
+    TolvaneSimulator sim(window, [&clock] { return clock; });
+    window.show();
+    sim.line.start();
+    for (int i = 0; i < 30; ++i) {
+        clock += 1;
+        sim.tick_timer().stop();
+        sim.line.tick();
+    }
+    sim.line.pause();
+    sim.open_record();
+    RunRecordWindow* record = sim.record_window();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(record));
+    QWidget other;
+    const State state = GetParam().state;
+    if (state == State::INACTIVE) {
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !record->isActiveWindow(); }));
+    } else if (state == State::DISABLED) {
+        record->setEnabled(false);
+    }
+    record->refresh();
+    settle();
+    const QImage shown = as_argb(record->grab().toImage());
+    const qreal ratio = record->devicePixelRatio();
+    auto check = [&](const QWidget* widget, QRect part, const QString& what) {
+        const QRect area(widget->mapTo(record, part.topLeft()) * ratio, part.size() * ratio);
+        EXPECT_GE(written_contrast(shown, area), 4.5) << what.toStdString();
+    };
+    // A disabled control's text is meant to look disabled (WCAG's contrast
+    // leaves out inactive components); the tables are read all the same.
+    if (state != State::DISABLED)
+        for (const QLabel* label : record->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                check(label, label->rect(), label->text());
+    const QTableWidget* table = record->table(RunRecordWindow::PRESENT);
+    const QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < 2; ++column)
+        check(header, QRect(header->sectionViewportPosition(column) + 2, 2, header->sectionSize(column) - 4,
+                            header->height() - 4),
+              table->horizontalHeaderItem(column)->text());
+    const QRect cell = table->visualItemRect(table->item(1, 1));
+    check(table->viewport(), cell.adjusted(2, 1, -2, -1), table->item(1, 1)->text());
+}
+
+}  // namespace
+
+namespace {
+
+// Every text of the main window reads at 4.5:1 or more on what is behind
+// it, as the style paints it in the active and the inactive window.
+TEST_P(Looks, MainWindowTextsReadWhenActiveAndInactive)
+{
+    if (GetParam().state == State::DISABLED)
+        GTEST_SKIP() << "a disabled control's text is meant to look disabled";
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    sim.line.cartons = 30;  // a countdown to read too
+    sim.line.start();
+    QWidget other;
+    if (GetParam().state == State::INACTIVE) {
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
+    }
+    settle();
+    const QImage shown = as_argb(window.grab().toImage());
+    const qreal ratio = window.devicePixelRatio();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect area(label->mapTo(&window, QPoint(0, 0)) * ratio, label->size() * ratio);
+        EXPECT_GE(written_contrast(shown, area), 4.5) << label->text().toStdString();
+    }
+}
 
 }  // namespace

@@ -11,10 +11,9 @@
 #include <QAccessible>
 #include <QAreaSeries>
 #include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMimeData>
@@ -71,6 +70,17 @@ protected:
                 return table->item(row, 1)->text();
         ADD_FAILURE() << "no figure " << figure.toStdString();
         return {};
+    }
+
+    // The names a legend shows, as drawn: each visible entry's.
+    static QStringList legend(const RunRecordWindow* record, RunRecordWindow::Side side)
+    {
+        QStringList names;
+        const QWidget* legend = record->legend(side);
+        for (const QWidget* entry : legend->findChildren<QWidget*>(QStringLiteral("legend_entry")))
+            if (entry->isVisibleTo(legend))
+                names.append(entry->findChild<QLabel*>()->text());
+        return names;
     }
 
     template <typename Series>
@@ -237,12 +247,9 @@ TEST_F(RecordTest, FinishedRunBesideThePresentOne)
         series_of<QAreaSeries>(record->chart(RunRecordWindow::COMPARED)).front()->upperSeries()->count(),
         4);  // its one stop
     // Its legend names the six levels and its one stop, nothing else.
-    QStringList legend;
-    for (QLegendMarker* marker : record->chart(RunRecordWindow::COMPARED)->legend()->markers())
-        if (marker->isVisible())
-            legend.append(marker->label());
-    EXPECT_EQ(legend.size(), 7) << legend.join(QLatin1Char(',')).toStdString();
-    EXPECT_TRUE(legend.contains(QLatin1String("No infeed trays")));
+    EXPECT_EQ(legend(record, RunRecordWindow::COMPARED),
+              (QStringList{"Infeed devices", "Outfeed trays", "Cartons", "IFUs", "Cases", "Pallet cases",
+                           "No infeed trays"}));
     // A finished run has no forecast.
     for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::COMPARED)))
         if (series->name().startsWith(QLatin1String("Forecast"))) {
@@ -564,11 +571,78 @@ TEST_F(RecordTest, EachLevelIsPlottedUnderItsOwnName)
         ++found;
         ASSERT_FALSE(series->points().isEmpty()) << series->name().toStdString();
         EXPECT_NEAR(series->points().back().y(), end->second, 1e-9) << series->name().toStdString();
-        const QList<QLegendMarker*> markers = chart->legend()->markers(series);
-        ASSERT_EQ(markers.size(), 1);
-        EXPECT_EQ(markers.front()->label(), series->name());
+        EXPECT_EQ(legend(record, RunRecordWindow::PRESENT).count(series->name()), 1);
     }
     EXPECT_EQ(found, 6);
+}
+
+// With the window open through Reset, stops, changes of mode and refills,
+// each legend names every level, the forecast while one is drawn, every
+// stop band and the supply actions the plot shows, each once and nothing
+// else; and Copy takes the legend with the plot.
+TEST_F(RecordTest, LegendNamesWhatIsDrawnWhateverHappened)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const QStringList levels = {"Infeed devices", "Outfeed trays", "Cartons", "IFUs", "Cases", "Pallet cases"};
+    // What a side's plot draws, named as the legend names it.
+    auto drawn = [&](RunRecordWindow::Side side) {
+        QStringList names = levels;
+        const QChart* chart = record->chart(side);
+        bool ahead = false;
+        for (QLineSeries* series : series_of<QLineSeries>(chart))
+            ahead = ahead || (series->name().startsWith(QLatin1String("Forecast")) && series->count() > 0);
+        if (ahead)
+            names.append("Forecast ahead");
+        for (QAreaSeries* band : series_of<QAreaSeries>(chart))
+            if (band->upperSeries()->count() > 0)
+                names.append(band->name());
+        if (series_of<QScatterSeries>(chart).front()->count() > 0)
+            names.append("Supply actions");
+        return names;
+    };
+    auto check = [&](const char* after) {
+        record->refresh();
+        settle();
+        for (RunRecordWindow::Side side : {RunRecordWindow::PRESENT, RunRecordWindow::COMPARED}) {
+            if (side == RunRecordWindow::COMPARED && !record->table(side)->isVisibleTo(record))
+                continue;
+            QStringList shown = legend(record, side);
+            QStringList expected = drawn(side);
+            EXPECT_EQ(shown.removeDuplicates(), 0) << after;
+            shown.sort();
+            expected.sort();
+            EXPECT_EQ(shown, expected) << after << (side == RunRecordWindow::PRESENT ? ", this run" : ", compared");
+        }
+    };
+    check("opening");
+    run_to_stop();
+    check("the first stop");
+    clock += 30;
+    click("+5 Trays");
+    check("a refill");
+    click("Reset");
+    check("Reset");
+    sim.line.cartons = 3;
+    run_to_stop();
+    check("a stop for cartons");
+    click("1-Pack");
+    check("a change of mode");
+    sim.line.pallet_cases = tolvane::PALLET_CAPACITY;
+    run_to_stop();
+    click("Replace Full Pallet");
+    run_to_stop();
+    check("a pallet replaced and a second stop");
+    EXPECT_TRUE(legend(record, RunRecordWindow::PRESENT).contains("Pallet full"));
+    EXPECT_TRUE(legend(record, RunRecordWindow::COMPARED).contains("No cartons"));
+
+    // The copied image holds each plot with its legend below it.
+    record->copy();
+    const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    const QWidget* legend_widget = record->legend(RunRecordWindow::PRESENT);
+    const QChartView* view = record->findChild<QChartView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(copied.height(), view->height() + legend_widget->height());
 }
 
 // The forecast goes on from where the run stands now: after its running and
