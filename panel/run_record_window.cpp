@@ -425,7 +425,10 @@ struct RunRecordWindow::RunView {
         table->horizontalHeader()->setStretchLastSection(true);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
-        table->setWordWrap(false);
+        // A value longer than its column wraps onto a second line rather
+        // than being cut off (German's are long).
+        table->setWordWrap(true);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setAccessibleName(table_name);
         layout->addWidget(table, 2);
@@ -479,7 +482,9 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     auto* copy_button = new QPushButton;
     bind_button(copy_button, commands.copy);
     choose->addWidget(copy_button);
-    copied_ = new QLabel;
+    // In room kept for its longest text, so that Copy stays put as it shows.
+    copied_ = new Readout({tr("Copied the figures and plots of %n runs", nullptr, 1),
+                           tr("Copied the figures and plots of %n runs", nullptr, 2)});
     copied_->setObjectName(QStringLiteral("copied"));
     choose->addWidget(copied_);
     copied_timer_.setSingleShot(true);

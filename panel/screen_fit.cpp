@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -18,12 +19,14 @@ QMargins frame_of(const QWidget& window)
 
 }  // namespace
 
+bool work_area_known() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 QSize room_on_screen(const QWidget& window)
 {
     const QScreen* screen = window.screen();
     const QRect area = screen->availableGeometry();
     QSize room = area.size().shrunkBy(frame_of(window));
-    if (area == screen->geometry())
+    if (area == screen->geometry() && !work_area_known())
         room.rheight() -= UNKNOWN_PANEL_ROOM;
     return room;
 }
@@ -38,6 +41,11 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == &window_) {
+        // On a screen smaller than its least size, the window's layout pushes
+        // it out to that size (once its rows have wrapped at the new width):
+        // still the size the fit gave it.
+        if (type == QEvent::Resize && window_.size() == fitted_.expandedTo(window_.minimumSize()))
+            fitted_ = window_.size();
         if (type == QEvent::Show && !opened_) {
             opened_ = true;
             fit(true, false);  // placed by the window manager
@@ -82,7 +90,7 @@ void ScreenFit::fit(bool natural, bool place)
     const QSize size = (natural ? natural_(room) : window_.size()).boundedTo(room);
     if (size != window_.size())
         window_.resize(size);
-    fitted_ = size;
+    fitted_ = window_.size();
 
     // Where the window manager placed the frame partly off the free area,
     // move it in (where windows can be moved at all).

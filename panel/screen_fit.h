@@ -12,10 +12,12 @@ class QScreen;
 class QWidget;
 
 // The most a top-level window's client area can take on its screen: the
-// screen's free area less the window's frame (title bar and borders). Where
-// the free area is the whole screen it may well not be known (Wayland never
-// reports panels), so room is left for a panel too.
+// screen's free area less the window's frame (title bar and borders). Under
+// X11 the window manager publishes the free area (a whole screen means no
+// panel); elsewhere a free area of the whole screen may well not be known
+// (Wayland never reports panels), so room is left for a panel too.
 QSize room_on_screen(const QWidget& window);
+bool work_area_known();
 
 // Room left for a panel where the screen's free area is not known.
 inline constexpr int UNKNOWN_PANEL_ROOM = 64;

@@ -506,6 +506,13 @@ void TolvaneSimulator::build_ui()
     new ScreenFit(
         root,
         [this](QSize room) {
+            // Measured with the control row on one line: it keeps the height
+            // of the width it was last laid out at, which a narrow screen
+            // may have left narrow.
+            control_row_->setGeometry(QRect(QPoint(), control_row_->sizeHint()));
+            control_row_->parentWidget()->updateGeometry();
+            for (QLayout* layout : root.findChildren<QLayout*>())
+                layout->invalidate();  // none answers from what it measured before
             auto natural = [this](int first_column) {
                 set_columns(first_column);
                 scroll_->updateGeometry();
@@ -753,7 +760,7 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
 {
     // Wraps onto a second line where the window is narrower than the row.
     auto* frame = new QFrame;
-    auto* controls = new FlowRow;
+    auto* controls = control_row_ = new FlowRow;
     controls->setContentsMargins(0, 0, 0, 0);
     frame->setLayout(controls);
     rows->addWidget(frame);
@@ -1013,9 +1020,17 @@ void TolvaneSimulator::add_help(FlowRow* controls)
 }
 
 // Every command that has keys, with what it does, in the order of the
-// panel; and the keys that move about the window.
+// panel; and the keys that move about the window. The list stays open
+// beside the window, which takes its keys as ever; one list at a time, which
+// F1 brings to the front again.
 void TolvaneSimulator::show_shortcuts()
 {
+    if (shortcuts_) {
+        shortcuts_->show();
+        shortcuts_->raise();
+        shortcuts_->activateWindow();
+        return;
+    }
     QString rows;
     auto add_row = [&rows](const QString& keys, const QString& does) {
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
@@ -1035,10 +1050,12 @@ void TolvaneSimulator::show_shortcuts()
             tr("Close it"));
     auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Keyboard Shortcuts - Tolvane Simulator"),
                                 QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows),
-                                QMessageBox::Close, QApplication::activeWindow());
+                                QMessageBox::Close, &root);
     box->setObjectName(QStringLiteral("shortcuts"));
+    box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::RichText);
+    shortcuts_ = box;
     box->show();
 }
 

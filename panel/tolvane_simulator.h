@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -31,6 +32,7 @@ class QHBoxLayout;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
 class RunRecordWindow;
@@ -240,6 +242,7 @@ private:
     // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;
     FittingScrollArea* scroll_ = nullptr;
+    FlowRow* control_row_ = nullptr;
     // Shown to have screen readers say something: a stop; or the forecast,
     // a new speed, a warning.
     QWidget* stop_notice_ = nullptr;
@@ -272,6 +275,7 @@ private:
     std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;
     QMenu* help_menu_ = nullptr;
+    QPointer<QMessageBox> shortcuts_;  // the keyboard shortcuts list, while open
     Commands commands_;
     std::vector<QAction*> listed_;  // every command, in the list's order
     std::array<ModeRadio*, 2> mode_radios_{};

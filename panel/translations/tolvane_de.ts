@@ -350,6 +350,14 @@
         <source>Run %1: %2</source>
         <translation>Lauf %1: %2</translation>
     </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Forecast ahead</source>
+        <translation>Prognose</translation>
+    </message>
 </context>
 <context>
     <name>TolvaneSimulator</name>
@@ -367,8 +375,8 @@
     <message numerus="yes">
         <source>%n trays, %1 devices remaining</source>
         <translation>
-            <numerusform>%n Tray, %1 Geräte übrig</numerusform>
-            <numerusform>%n Trays, %1 Geräte übrig</numerusform>
+            <numerusform>%n Tray, %1 Geräte verbleibend</numerusform>
+            <numerusform>%n Trays, %1 Geräte verbleibend</numerusform>
         </translation>
     </message>
     <message>
@@ -939,6 +947,25 @@ Das Laufprotokoll: %2</translation>
     <message>
         <source>%1, in a dialog</source>
         <translation>%1, in einem Dialog</translation>
+    </message>
+    <message>
+        <source>If started now: the line does not stop at this speed</source>
+        <translation>Bei Start jetzt: Bei diesem Takt hält die Linie nicht an</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a duration</comment>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>If started now: stops in %1, %2</source>
+        <comment>when, which box</comment>
+        <translation>Bei Start jetzt: Stopp in %1, %2</translation>
+    </message>
+    <message>
+        <source>If started now, in line time: stops in %1, %2</source>
+        <comment>when, which box</comment>
+        <translation>Bei Start jetzt, in Linienzeit: Stopp in %1, %2</translation>
     </message>
 </context>
 </TS>

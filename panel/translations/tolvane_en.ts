@@ -350,6 +350,14 @@
         <source>Run %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TolvaneSimulator</name>
@@ -937,6 +945,25 @@ The run record: %2</source>
     </message>
     <message>
         <source>%1, in a dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now: the line does not stop at this speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <comment>a duration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now: stops in %1, %2</source>
+        <comment>when, which box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If started now, in line time: stops in %1, %2</source>
+        <comment>when, which box</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

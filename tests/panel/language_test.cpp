@@ -206,16 +206,35 @@ TEST(Language, NumbersRoundAsPrintfWithTheLocalesSeparator)
         EXPECT_EQ(local_fixed(c.value, c.decimals), c.german) << c.value;
 }
 
+// The infeed readout's main line (its trays and devices) is the longer in
+// every language, so that the line about the active tray is the one set in
+// under it, as the two are centred on each other.
+TEST(Language, InfeedsMainLineIsTheLonger)
+{
+    auto widths = [] {
+        QMainWindow window;
+        TolvaneSimulator sim(window);
+        const QFontMetrics metrics = sim.infeed_label->fontMetrics();
+        const QStringList lines = sim.infeed_label->text().split(QLatin1Char('\n'));
+        return std::pair{metrics.horizontalAdvance(lines[0]), metrics.horizontalAdvance(lines[1])};
+    };
+    const auto [english_main, english_tray] = widths();
+    EXPECT_GT(english_main, english_tray);
+    const InGerman in_german;
+    const auto [german_main, german_tray] = widths();
+    EXPECT_GT(german_main, german_tray);
+}
+
 // German plurals where the words are the program's own.
 TEST(Language, GermanCountsTakeTheirPlural)
 {
     const InGerman in_german;
     EXPECT_EQ(
         QCoreApplication::translate("TolvaneSimulator", "%n trays, %1 devices remaining", nullptr, 1).arg(27),
-        "1 Tray, 27 Geräte übrig");
+        "1 Tray, 27 Geräte verbleibend");
     EXPECT_EQ(
         QCoreApplication::translate("TolvaneSimulator", "%n trays, %1 devices remaining", nullptr, 2).arg(54),
-        "2 Trays, 54 Geräte übrig");
+        "2 Trays, 54 Geräte verbleibend");
     EXPECT_EQ(
         QCoreApplication::translate("RunRecordWindow", "%n stops, standing %1 in all, longest %2", nullptr, 1)
             .arg("5 s", "5 s"),

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QValueAxis>
@@ -476,6 +477,44 @@ TEST_F(RecordTest, CopyPutsTheFiguresAndThePlotsOnTheClipboard)
         // The window says that it copied.
         EXPECT_EQ(record->findChild<QLabel*>(QStringLiteral("copied"))->text(),
                   "Copied the figures and plots of 2 runs");
+    }
+}
+
+// "Copied ..." shows in room kept for it: Copy stays where it was.
+TEST_F(RecordTest, CopyStaysPutAsItSaysWhatItCopied)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    settle();
+    QPushButton* copy = nullptr;
+    for (QPushButton* b : record->findChildren<QPushButton*>())
+        if (b->text() == QLatin1String("&Copy"))
+            copy = b;
+    ASSERT_NE(copy, nullptr);
+    const QRect before = copy->geometry();
+    record->copy();
+    settle();
+    EXPECT_FALSE(record->findChild<QLabel*>(QStringLiteral("copied"))->text().isEmpty());
+    EXPECT_EQ(copy->geometry(), before);
+}
+
+// A value longer than its column wraps: every cell's row is as tall as its
+// text needs at its column's width (German's are long; here a narrow window).
+TEST_F(RecordTest, ValuesWrapRatherThanBeingCutOff)
+{
+    run_to_stop();
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    record->resize(900, 800);
+    settle();
+    const QTableWidget* table = record->table(RunRecordWindow::PRESENT);
+    // The figures' names take the width they need; the values what is left.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
+        const QRect needed = table->fontMetrics().boundingRect(QRect(0, 0, cell.width() - margins, 10'000),
+                                                               Qt::TextWordWrap, table->item(row, 1)->text());
+        EXPECT_GE(cell.height(), needed.height()) << table->item(row, 1)->text().toStdString();
     }
 }
 

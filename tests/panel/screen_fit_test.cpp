@@ -160,6 +160,27 @@ TEST(ScreenFollow, BackOnTheLargerScreenTheWindowTakesItsNaturalSizeAgain)
     EXPECT_FALSE(window.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
 }
 
+// On a screen smaller than the window can be, during a fast-forward, and
+// back: the natural size again, as after any other smaller screen.
+TEST(ScreenFollow, BackFromAScreenTooSmallForItDuringAFastForward)
+{
+    OpenedOn opened(screen_named("desktop"));
+    QMainWindow& window = opened.window;
+    settle();
+    const QSize natural = window.size();
+    opened.sim->line.start();
+    opened.sim->fast_forward();
+    for (const char* name : {"tiny", "desktop"}) {
+        QScreen* screen = screen_named(name);
+        window.move(screen->availableGeometry().topLeft() + QPoint(10, 10));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.screen() == screen; }));
+        settle();
+    }
+    opened.sim->fast_forward();  // ends it
+    settle();
+    EXPECT_EQ(window.size(), natural);
+}
+
 // At half a laptop screen's width every control of the rows is in view,
 // the control row on two lines; the boxes, one column of them, scroll.
 TEST(ScreenFollow, HalfALaptopScreenWide)

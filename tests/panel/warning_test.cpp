@@ -259,6 +259,37 @@ TEST_F(Help, TheButtonAndTheContextMenuOfferTheSame)
     EXPECT_GT(help->x(), sim.speed_label->x());
 }
 
+// The keyboard shortcuts list stays open beside the window, whose keys work
+// as ever; F1 brings the one list to the front, Escape closes it.
+TEST_F(Help, TheShortcutsListStaysBesideTheWindow)
+{
+    auto lists = [] {
+        QList<QMessageBox*> open;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("shortcuts") && top->isVisible())
+                open.append(qobject_cast<QMessageBox*>(top));
+        return open;
+    };
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(lists().size(), 1);
+    QMessageBox* list = lists().front();
+    EXPECT_EQ(list->windowModality(), Qt::NonModal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F5);
+    EXPECT_TRUE(sim.line.running);
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(lists(), QList<QMessageBox*>{list});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lists().isEmpty(); }));
+}
+
 TEST_F(Help, OpensTheRecordTheShortcutsAndAbout)
 {
     const QList<QAction*> menu = sim.help_menu()->actions();
