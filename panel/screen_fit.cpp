@@ -2,6 +2,7 @@
 #include "screen_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -28,6 +29,11 @@ QSize room_on_screen(const QWidget& window)
     QSize room = area.size().shrunkBy(frame_of(window));
     if (area == screen->geometry() && !work_area_known())
         room.rheight() -= UNKNOWN_PANEL_ROOM;
+    // At a fractional scale a window's edges round outward to whole device
+    // pixels: a pixel less keeps the frame inside.
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        room -= QSize(1, 1);
     return room;
 }
 

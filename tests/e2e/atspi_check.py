@@ -20,7 +20,15 @@ def do_action(node, action):
 
 
 app = None
-pump(20, lambda: (globals().__setitem__("app", application()) or app is not None))
+
+
+def found_app():
+    global app
+    app = application()
+    return app is not None
+
+
+pump(60, found_app)
 check(app is not None, "the program is on the accessibility bus as 'Tolvane Simulator'")
 if app is None:
     desktop = pyatspi.Registry.getDesktop(0)
@@ -52,7 +60,7 @@ pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing
 one_pack = find(frame, pyatspi.ROLE_RADIO_BUTTON, "1-Pack")
 do_action(one_pack, "Toggle")
 carton = lambda: find(frame, pyatspi.ROLE_LABEL, "0 / 1 devices")
-check(pump(5, lambda: carton() is not None), "Toggle on '1-Pack' sets the mode: the carton reads '0 / 1 devices'")
+check(pump(30, lambda: carton() is not None), "Toggle on '1-Pack' sets the mode: the carton reads '0 / 1 devices'")
 
 # Start, then a hundred presses of Speed +10% from the keyboard: the next
 # tick runs the carton magazine dry.
@@ -62,14 +70,14 @@ window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tolva
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 subprocess.run(["xdotool", "key", "--delay", "5"] + ["ctrl+equal"] * 100, check=True)
 stopped = lambda: status.name == "Status: Stopped - No cartons"
-check(pump(10, stopped), "the line stops: 'Status: Stopped - No cartons'")
+check(pump(60, stopped), "the line stops: 'Status: Stopped - No cartons'")
 stopped_at = time.monotonic()  # the carton box may have warned just before
-pump(1.5)  # any later event for the same stop would arrive by now
-
 # (Each press of Ctrl+= said the new speed too; a client reads the name late.)
-notices = [name for role, name in events if role == pyatspi.ROLE_NOTIFICATION and name.startswith("Stopped")]
-check(notices == ["Stopped - No cartons"],
-      f"a screen reader is told of the stop once, as a notification in the status bar (told: {notices})")
+notices = lambda: [name for role, name in events if role == pyatspi.ROLE_NOTIFICATION and name.startswith("Stopped")]
+pump(30, notices)
+pump(1.5)  # any second event for the same stop would arrive by now
+check(notices() == ["Stopped - No cartons"],
+      f"a screen reader is told of the stop once, as a notification in the status bar (told: {notices()})")
 pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
 # The main window's objects stay valid however often the run record window
@@ -77,7 +85,7 @@ pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showi
 main_buttons = [node for node, _ in walk(frame) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 for _ in range(50):
     subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "F9"], check=True)
-    record = subprocess.run(["timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+    record = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",
                              "^Run Record - Tolvane Simulator$"], capture_output=True, text=True).stdout.split()
     if not record:
         check(False, "F9 opens the run record window")
@@ -103,7 +111,7 @@ if help_button is not None:
     began = time.monotonic()
     action.doAction(names.index("Press"))
     took = time.monotonic() - began
-    pump(5, lambda: windows() > before)
+    pump(30, lambda: windows() > before)
     check(took < 1 and windows() == before + 1,
           f"Press on Help returns at once ({took:.3f} s), its menu shown ({before} windows, then {windows()})")
     subprocess.run(["xdotool", "key", "Escape"], check=True)  # the menu has the keyboard
@@ -153,15 +161,17 @@ def press(name):
 
 
 press("Reset")
-pump(0.5)
+pump(30, lambda: any(text.startswith("Reset:") for text in heard))
 press("Speed +10%")
-check(pump(3, lambda: "Line Speed: 66 devices/min (110%)" in heard),
+check(pump(30, lambda: "Line Speed: 66 devices/min (110%)" in heard),
       f"a speed change is said: 'Line Speed: 66 devices/min (110%)' (heard {heard[-3:]})")
+heard.clear()
 press("Reset")
-pump(0.5)
+pump(30, lambda: any(text.startswith("Reset:") for text in heard))
 cartons = find(frame, pyatspi.ROLE_PUSH_BUTTON, "+20 Cartons")
-check(cartons.description == "Carton Magazine: 1000 / 1000 cartons",
-      f"the refill button describes its box's level: '{cartons.description}'")
+check(cartons.description == "Add 20 cartons to the magazine",
+      f"the refill button says what it does, not its box's level, which changes every tick: "
+      f"'{cartons.description}'")
 
 # In 1-Pack at 814 % (22 presses of Ctrl+=) the 1000 cartons last 123 s:
 # within a few seconds of Start the carton box warns of its stop.
@@ -178,38 +188,41 @@ def warned():
 
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 subprocess.run(["xdotool", "key", "--delay", "20"] + ["ctrl+equal"] * 22, check=True)
-pump(0.5)
+check(pump(60, lambda: any(text.endswith("(814%)") for text in heard)), "22 presses of Ctrl+= set 814 %")
 values.clear()
 # A warning is said again only after a minute without it: the last may have
 # come just before the first run stopped.
 pump(max(0.0, 61 - (time.monotonic() - stopped_at)))
 press("Start")
-check(pump(10, warned), "the carton box warns of its stop")
-pump(1.5)
+check(pump(60, warned), "the carton box warns of its stop")
 said = lambda: [text for text in heard if text.startswith("Carton Magazine: stops the line")]
+pump(30, said)
+pump(1.5)
 check(len(said()) == 1 and said()[0].startswith("Carton Magazine: stops the line in"),
       f"a screen reader is told once as the warning begins (told: {said()})")
 # "+20 Cartons" puts the stop beyond two minutes, and the line brings it back.
 press("+20 Cartons")
-check(pump(3, lambda: not warned()), "a refill clears the warning")
-check(pump(10, warned), "the warning comes back as the line runs on")
+check(pump(30, lambda: not warned()), "a refill clears the warning")
+check(pump(60, warned), "the warning comes back as the line runs on")
 pump(1.5)
 check(len(said()) == 1, f"and is not said again within a minute (told: {said()})")
 check(values == [], f"the bars send no value changes while the line runs ({len(values)} sent)")
 press("Pause")
-pump(0.5)
+pump(30, lambda: "Status: Paused" in heard)
 
-# Every action's result is said, once: Start, a refill, a clearing, the same
-# clearing that finds nothing to clear, Pause.
+# Every action's result is said, once: a refill, a clearing, the same
+# clearing that finds nothing to clear (on the paused line, which empties no
+# tray meanwhile), Start, Pause. Each is waited for, then a moment more for
+# any second saying of it.
 heard.clear()
-for name, result in [("Start", "Status: Running"), ("+100 IFUs", "IFU Loader: "),
-                     ("Clear Outfeed", "Tray Outfeed: 0 / 50 empty trays"),
+for name, result in [("+100 IFUs", "IFU Loader: "), ("Clear Outfeed", "Tray Outfeed: 0 / 50 empty trays"),
                      ("Clear Outfeed", "Tray Outfeed: Already empty: nothing cleared"),
-                     ("Pause", "Status: Paused")]:
+                     ("Start", "Status: Running"), ("Pause", "Status: Paused")]:
     press(name)
+    told = lambda: [text for text in heard if text.startswith(result)]
+    pump(30, lambda: told())
     pump(0.6)
-    told = [text for text in heard if text.startswith(result)]
-    check(len(told) == 1, f"{name}: said once, '{result}...' (told: {told})")
+    check(len(told()) == 1, f"{name}: said once, '{result}...' (told: {told()})")
     heard.clear()
 bar = find(frame, pyatspi.ROLE_PROGRESS_BAR)
 value = bar.queryValue()

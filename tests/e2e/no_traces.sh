@@ -21,12 +21,13 @@ our_buses() {
         if grep -qx "HOME=$home" <<<"$environ"; then echo "$pid"; fi
     done
 }
+. "$(dirname "$0")/e2e_common.sh"
 before=$(listing)
 "$1" & pid=$!
-xdotool search --sync --onlyvisible --name '^Tolvane Simulator$' >/dev/null
-sleep 1
-xdotool key --window "$(xdotool search --onlyvisible --name '^Tolvane Simulator$' | head -n 1)" F5
-sleep 1.5
+id=$(window_named '^Tolvane Simulator$' 60)
+await 60 painted "$id"
+xdotool key --window "$id" F5
+sleep 1.5  # a bus launched on the way would be running by now
 buses=$(our_buses)
 kill "$pid"
 wait "$pid" || true

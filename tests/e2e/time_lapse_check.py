@@ -46,7 +46,7 @@ xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tolvane 
 
 keys(*["bracketright"] * 5)
 scale = lambda: [n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX]
-check(pump(5, lambda: "Time x60" in str(scale()) or any("x60" in n for n in texts())),
+check(pump(60, lambda: "Time x60" in str(scale()) or any("x60" in n for n in texts())),
       f"five presses of ] make it x60 ({scale()})")
 keys("F5")
 start = time.monotonic()
@@ -59,15 +59,15 @@ check(used >= 10 * wall, f"at x60, {used} devices in {wall:.1f} s of wall time (
 reset = [n for n in walk(frame) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Reset"][0]
 iface = reset.queryAction()
 iface.doAction(0)
-check(pump(5, lambda: infeed_devices() == 1350), "Reset fills the infeed again")
+check(pump(60, lambda: infeed_devices() == 1350), "Reset fills the infeed again")
 keys("F5", "F8")
 warned = lambda: [n for n in texts() if n.startswith("Stops the line in")]
-check(pump(30, lambda: bool(warned())), f"F8 runs to the warning: {warned()}")
+check(pump(120, lambda: bool(warned())), f"F8 runs to the warning: {warned()}")
 note = (warned() or [""])[0]
 m = re.match(r"Stops the line in (?:(\d+) min )?(\d+) s$", note)
 check(m is not None and int(m.group(1) or 0) * 60 + int(m.group(2)) <= 120,
       f"the Device Infeed countdown is at 2 min 0 s or less, in real time: '{note}'")
-check(pump(5, lambda: "Time x1" in str(scale()) or any("x1" == n[-2:] for n in scale())),
+check(pump(60, lambda: "Time x1" in str(scale()) or any("x1" == n[-2:] for n in scale())),
       f"and the time scale is back at x1 ({scale()})")
 before = infeed_devices()
 pump(3)

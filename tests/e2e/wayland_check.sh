@@ -10,6 +10,7 @@
 #   wayland_check.sh PROGRAM SCREENSHOT
 set -euo pipefail
 program=$1 screenshot=$2
+. "$(dirname "$0")/e2e_common.sh"
 . "$(dirname "$0")/read_screen.sh"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR DISPLAY
 XDG_RUNTIME_DIR=$(mktemp -d)  # weston wants it private (mktemp makes it 0700)
@@ -20,15 +21,16 @@ weston --backend=headless-backend.so --use-pixman --width=1366 --height=768 --so
     --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
 trap 'kill $weston ${pid:-} 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$work"' EXIT
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+await 60 test -S "$XDG_RUNTIME_DIR/$socket" || true
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$work/weston.log" >&2; echo "FAILED weston did not start" >&2; exit 1; }
 export WAYLAND_DISPLAY=$socket
 
 QT_QPA_PLATFORM=wayland "$program" >"$work/program.log" 2>&1 &
 pid=$!
-# Screenshots until the status line reads, for up to 20 s.
+# Screenshots until the status line reads, for up to 90 s.
 result="FAILED no screenshot"
-for _ in $(seq 20); do
+deadline=$((SECONDS + 90))
+while [ $SECONDS -lt $deadline ]; do
     sleep 1
     kill -0 $pid 2>/dev/null || { cat "$work/program.log" >&2; echo "FAILED the program ended" >&2; exit 1; }
     rm -f "$work"/wayland-screenshot-*.png

@@ -14,16 +14,15 @@ if [ -z "${TOLVANE_IN_XVFB:-}" ]; then
     TOLVANE_IN_XVFB=1 exec xvfb-run -a -n 100 -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 program=$1 close_window=$2 screenshot=$3
+. "$(dirname "$0")/e2e_common.sh"
 
 unset QT_QPA_PLATFORM
 "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane Simulator$' | head -n 1) || {
-    echo "no window titled 'Tolvane Simulator' was mapped" >&2
-    exit 1
-}
-sleep 0.5  # let the first frame paint
+id=$(window_named '^Tolvane Simulator$' 60)
+[ -n "$id" ] || { echo "no window titled 'Tolvane Simulator' was mapped" >&2; exit 1; }
+await 60 painted "$id" || { echo "the window never painted" >&2; exit 1; }
 import -window "$id" "$screenshot"
 echo "screenshot: $screenshot"
 
@@ -41,67 +40,45 @@ echo "window icon set; WM_CLASS '$class' matches the launcher"
 xdotool mousemove --window "$id" 20 12 click 1
 xdotool windowfocus --sync "$id"
 xdotool key --delay 50 Tab Tab Tab space
-sleep 2.5  # two more ticks
 running=${screenshot%.png}-running.png
-import -window "$id" "$running"
+await 60 differs_from "$id" "$screenshot" "$running" || { echo "the window did not change after Start" >&2; exit 1; }
 echo "screenshot: $running"
-changed=$(compare -metric AE "$screenshot" "$running" null: 2>&1 || true)
-echo "pixels changed by running: $changed"
-[ "${changed%% *}" != 0 ] || { echo "the window did not change after Start" >&2; exit 1; }
 
 # A hundred presses of Ctrl+= (Speed +10%) make the next tick drain the whole
 # infeed: the line stops and the infeed box is marked.
 xdotool key --delay 5 $(printf 'ctrl+equal %.0s' $(seq 100))
-sleep 1.5
 stopped=${screenshot%.png}-stopped.png
-import -window "$id" "$stopped"
+await 60 settled "$id" "$stopped" || { echo "the line did not stop" >&2; exit 1; }
 echo "screenshot: $stopped"
 
 # F9 opens the run record beside the main window; Escape closes it again.
 xdotool key F9
-record=$(timeout 10 xdotool search --sync --onlyvisible --name '^Run Record - Tolvane Simulator$' | head -n 1) || {
-    echo "F9 mapped no window titled 'Run Record - Tolvane Simulator'" >&2
-    exit 1
-}
-sleep 1.5  # its first frame, and the first refresh after it
+record=$(window_named '^Run Record - Tolvane Simulator$' 60)
+[ -n "$record" ] || { echo "F9 mapped no window titled 'Run Record - Tolvane Simulator'" >&2; exit 1; }
+await 60 painted "$record" || { echo "the run record never painted" >&2; exit 1; }
 record_shot=${screenshot%.png}-record.png
 import -window "$record" "$record_shot"
 echo "screenshot: $record_shot"
 xdotool windowfocus --sync "$record" key Escape
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Run Record - Tolvane Simulator$' >/dev/null || break
-    sleep 0.1
-done
-! xdotool search --onlyvisible --name '^Run Record - Tolvane Simulator$' >/dev/null ||
-    { echo "Escape did not close the run record" >&2; exit 1; }
+record_closed() { ! xdotool search --onlyvisible --name '^Run Record - Tolvane Simulator$'; }
+await 60 record_closed || { echo "Escape did not close the run record" >&2; exit 1; }
 xdotool windowfocus --sync "$id"
 
 # From "Speed +10%", five Tabs reach "+5 Trays" (past "Speed -10%", the time
 # scale, Help and the mode row); Space refills the infeed and its stop mark goes.
 xdotool key --delay 50 Tab Tab Tab Tab Tab space
-sleep 0.5
 refilled=${screenshot%.png}-refilled.png
-import -window "$id" "$refilled"
-changed=$(compare -metric AE "$stopped" "$refilled" null: 2>&1 || true)
-echo "pixels changed by +5 Trays: $changed"
-[ "${changed%% *}" != 0 ] || { echo "the window did not change after +5 Trays" >&2; exit 1; }
+await 60 differs_from "$id" "$stopped" "$refilled" || { echo "the window did not change after +5 Trays" >&2; exit 1; }
+echo "+5 Trays changed the window"
 
 kill -0 $pid || { echo "program died" >&2; exit 1; }
-# Wait up to `seconds` for the program to end.
-ended() {
-    for _ in $(seq $(($1 * 10))); do
-        kill -0 $pid 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
+ended() { ! kill -0 $pid 2>/dev/null; }
 # One close request, as a window manager's close button sends: the program
 # must end on it, the run record open or not (here it is).
 xdotool windowfocus --sync "$id" key F9
-timeout 10 xdotool search --sync --onlyvisible --name '^Run Record - Tolvane Simulator$' >/dev/null ||
-    { echo "F9 did not open the run record again" >&2; exit 1; }
+[ -n "$(window_named '^Run Record - Tolvane Simulator$' 60)" ] || { echo "F9 did not open the run record again" >&2; exit 1; }
 "$close_window" "$id"
-ended 10 || { echo "program did not exit on close" >&2; exit 1; }
+await 60 ended || { echo "program did not exit on close" >&2; exit 1; }
 echo "closed on the first close request"
 status=0
 wait $pid || status=$?

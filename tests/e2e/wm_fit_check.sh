@@ -1,138 +1,132 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window where most users meet it: under a window manager that puts a
-# title bar and borders round it (openbox, on Xvfb), on a laptop's screen, a
-# smaller one and a scaled one. For the main window and the run record
-# window, the whole frame lies inside the screen (xwininfo and the window
-# manager's _NET_FRAME_EXTENTS), and the status line reads whole off a
-# screenshot of the screen (tesseract); every box's bar and button lies
-# inside the screen and the window, with no scroll bar shown, as a screen
-# reader sees them (AT-SPI, extents_check.py). Ctrl+Q in the run record
-# window ends the program with status 0. At 1366 x 768 at scale 2 the boxes
-# scroll, and both windows' frames still lie inside the screen. The same in
-# German at 1366 x 768.
-#   wm_fit_check.sh PROGRAM SCREENSHOT_DIR
+# title bar and borders round it (openbox, on Xvfb), on one screen. For the
+# main window and the run record window, the whole frame lies inside the
+# screen (xwininfo and the window manager's _NET_FRAME_EXTENTS), and the
+# status line reads whole off a screenshot of the screen (tesseract). Where
+# every box is to be in sight, every box's bar and button lies inside the
+# screen and the window, with no scroll bar shown, as a screen reader sees
+# them (AT-SPI, extents_check.py). Ctrl+Q in the run record window can end
+# the program with status 0.
+#   wm_fit_check.sh PROGRAM SHOT_DIR SIZE SCALE QUIT LINE LANG WORD DPI
+# SIZE: the screen, such as 1366x768; SCALE: QT_SCALE_FACTOR; QUIT: quit to
+# end with Ctrl+Q in the run record window, - not to; LINE: whole where every
+# box is to be in sight, scrolls where the screen is too small even for two
+# columns, fills where the boxes scroll and the window is to take the whole
+# height of the screen (nothing kept for a panel the window manager does not
+# report); LANG the user's locale, in which the status line says WORD for
+# "Ready"; DPI: QT_FONT_DPI, or - for the screen's own.
 set -euo pipefail
-# A session bus with the accessibility bus, as a desktop has.
+# A session bus with the accessibility bus, as a desktop has, in a runtime
+# folder of its own: the accessibility bus's socket lives there (else in the
+# home directory), apart from that of any check running beside this one.
 if [ -z "${TOLVANE_IN_SESSION:-}" ]; then
-    TOLVANE_IN_SESSION=1 exec dbus-run-session -- "$0" "$@"
+    runtime=$(mktemp -d)
+    status=0
+    TOLVANE_IN_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit $status
 fi
-program=$1 shots=$2
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+program=$1 shots=$2 size=$3 scale=$4 quit=$5 line=$6 lang=$7 status_word=$8 dpi=$9
+here=$(dirname "$0")
+. "$here/e2e_common.sh"
+. "$here/read_screen.sh"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
 failed=0
 started=()  # every process started here, ended on exit whatever happens
 trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
 say() { echo "$1 $2"; [ "$1" = ok ] || failed=1; }
-
-# The first free display number from 140.
-free_display() {
-    local n=140
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    echo $n
-}
-
-# Waits up to 10 s for a command to succeed.
-await() {
-    for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
+width=${size%x*} height=${size#*x}
 
 # "left right top bottom" of a window's frame, once the window manager has set it.
 frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
 }
 
-# Checks that the frame of window $1 lies inside a screen of $2 x $3 pixels.
+# "left top right bottom" of window $1's frame on the screen.
+frame_of() {
+    local left right top bottom x y w h
+    read -r left right top bottom < <(frame_extents "$1")
+    [ -n "$bottom" ] || return 1
+    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $NF }')
+    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $NF }')
+    w=$(xwininfo -id "$1" | awk '/^ *Width/ { print $NF }')
+    h=$(xwininfo -id "$1" | awk '/^ *Height/ { print $NF }')
+    echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
+}
+
+inside_screen() {
+    local l t r b
+    read -r l t r b < <(frame_of "$1") || return 1
+    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$width" ] && [ "$b" -le "$height" ]
+}
+
+# The window takes the screen's height, to within a few pixels.
+fills_height() {
+    local l t r b
+    read -r l t r b < <(frame_of "$1") || return 1
+    [ "$b" -le "$height" ] && [ "$b" -ge $((height - 4)) ] && [ "$t" -le 4 ]
+}
+
+# Waits for the frame of window $1 to lie inside the screen, once the window
+# manager has framed it and the window has fitted itself to that frame.
 frame_inside() {
-    local id=$1 width=$2 height=$3 what=$4 x y w h left right top bottom
-    await test -n "$(frame_extents "$id")" || { say FAILED "$what: no _NET_FRAME_EXTENTS"; return; }
-    sleep 0.5  # any refit once the frame is known
-    read -r left right top bottom < <(frame_extents "$id")
-    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { print $NF }')
-    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ { print $NF }')
-    w=$(xwininfo -id "$id" | awk '/^ *Width/ { print $NF }')
-    h=$(xwininfo -id "$id" | awk '/^ *Height/ { print $NF }')
-    local fl=$((x - left)) ft=$((y - top)) fr=$((x + w + right)) fb=$((y + h + bottom))
-    if [ $fl -ge 0 ] && [ $ft -ge 0 ] && [ $fr -le "$width" ] && [ $fb -le "$height" ]; then
-        say ok "$what: frame $fl,$ft to $fr,$fb inside ${width}x$height (client ${w}x$h, extents $left $right $top $bottom)"
+    local id=$1 what=$2
+    if await 60 inside_screen "$id"; then
+        say ok "$what: frame $(frame_of "$id") inside ${width}x$height (extents $(frame_extents "$id"))"
     else
-        say FAILED "$what: frame $fl,$ft to $fr,$fb not inside ${width}x$height (client ${w}x$h, extents $left $right $top $bottom)"
+        say FAILED "$what: frame $(frame_of "$id" || echo unknown) not inside ${width}x$height (extents $(frame_extents "$id"))"
     fi
 }
 
-. "$(dirname "$0")/read_screen.sh"
-
-# run_case SIZE SCALE QUIT LINE [LANG WORD]: LINE "whole" where every box
-# is to be in sight, "scrolls" where the screen is too small even for two
-# columns; LANG the user's locale, in which the status line says WORD for
-# "Ready".
-run_case() {
-    local size=$1 scale=$2 quit=$3 line=$4 lang=${5:-C.UTF-8} status_word=${6:-Ready} display width height pid id record
-    local shot
-    width=${size%x*} height=${size#*x}
-    shot="$shots/openbox-$size-$scale${5:+-${lang%%_*}}.png"
-    display=$(free_display)
-    echo "== ${size} at scale $scale, under openbox, in $lang"
-    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-    local xvfb=$!
-    started+=($xvfb)
-    export DISPLAY=:$display
-    await xdpyinfo || { say FAILED "Xvfb :$display did not start"; kill $xvfb; return; }
-    # openbox runs its startup command once it manages windows: a window
-    # mapped before then can be lost.
-    local ready
-    ready=$(mktemp -u)
-    openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
-    local wm=$!
-    started+=($wm)
-    await test -e "$ready" || say FAILED "openbox did not start"
-    rm -f "$ready"
-    LANG=$lang LANGUAGE= LC_ALL= QT_SCALE_FACTOR=$scale "$program" &
-    pid=$!
-    started+=($pid)
-    id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvane Simulator$' | head -n 1) || true
-    if [ -z "$id" ]; then
-        say FAILED "no window mapped"
+suffix=
+[ "$lang" = C.UTF-8 ] || suffix=-${lang%%_*}
+[ "$dpi" = - ] || suffix=$suffix-dpi$dpi
+shot="$shots/openbox-$size-$scale$suffix.png"
+echo "== ${size} at scale $scale, under openbox, in $lang${dpi/#-/}${dpi/#[0-9]*/ at $dpi dpi}"
+start_x_with_openbox "$size" || exit 1
+[ "$dpi" = - ] || export QT_FONT_DPI=$dpi
+LANG=$lang LANGUAGE= LC_ALL= QT_SCALE_FACTOR=$scale "$program" &
+pid=$!
+started+=($pid)
+id=$(window_named '^Tolvane Simulator$' 60)
+[ -n "$id" ] || { say FAILED "no window mapped"; exit 1; }
+frame_inside "$id" "main window"
+if [ "$line" = fills ]; then
+    if await 60 fills_height "$id"; then
+        say ok "the window takes the screen's height: frame $(frame_of "$id")"
     else
-        frame_inside "$id" "$width" "$height" "main window"
-        # AT-SPI gives logical pixels: the screen at the scale.
-        if [ "$line" = whole ]; then
-            /usr/bin/python3 "$(dirname "$0")/extents_check.py" "$(awk "BEGIN { print int($width / $scale) }")" \
-                "$(awk "BEGIN { print int($height / $scale) }")" || failed=1
-        fi
-        import -window root "$shot"
-        status_line_on "$shot" "$height" "$status_word" || failed=1
-        xdotool windowactivate --sync "$id" key F9
-        record=$(timeout 10 xdotool search --sync --onlyvisible --name ' - Tolvane Simulator$' | head -n 1) || true
-        if [ -z "$record" ]; then
-            say FAILED "F9 mapped no run record window"
-        else
-            frame_inside "$record" "$width" "$height" "run record window"
-            if [ "$quit" = quit ]; then
-                xdotool windowactivate --sync "$record" key ctrl+q
-                local status=0
-                if await bash -c "! kill -0 $pid 2>/dev/null"; then
-                    wait $pid || status=$?
-                    [ $status -eq 0 ] && say ok "Ctrl+Q in the run record window ended the program (status 0)" ||
-                        say FAILED "Ctrl+Q in the run record window: exit status $status"
-                else
-                    say FAILED "Ctrl+Q in the run record window did not end the program"
-                fi
-            fi
-        fi
+        say FAILED "the window leaves room unused below it: frame $(frame_of "$id") on ${width}x$height"
     fi
-    kill $pid $wm $xvfb 2>/dev/null || true
-    wait $pid $wm $xvfb 2>/dev/null || true
-}
-
-run_case 1366x768 1 quit whole
-# German: the longer words still fit a laptop's screen.
-run_case 1366x768 1 - whole de_DE.UTF-8 Bereit
-run_case 1280x720 1 - whole
-run_case 1920x1080 1.25 - whole
-run_case 1920x1080 1.5 - whole
-# 683 x 384 of the program's pixels: the boxes scroll, and both windows fit.
-run_case 1366x768 2 - scrolls
+fi
+# AT-SPI gives logical pixels: the screen at the scale.
+if [ "$line" = whole ]; then
+    /usr/bin/python3 -B "$here/extents_check.py" "$(awk "BEGIN { print int($width / $scale) }")" \
+        "$(awk "BEGIN { print int($height / $scale) }")" || failed=1
+fi
+# Screenshots of the screen until the status line reads.
+status_read() { import -window root "$shot" && status_line_on "$shot" "$height" "$status_word" >/dev/null; }
+if await 90 status_read; then
+    status_line_on "$shot" "$height" "$status_word"
+else
+    status_line_on "$shot" "$height" "$status_word" || failed=1
+fi
+xdotool windowactivate --sync "$id" key F9
+record=$(window_named ' - Tolvane Simulator$' 60)
+[ -n "$record" ] || { say FAILED "F9 mapped no run record window"; exit 1; }
+frame_inside "$record" "run record window"
+if [ "$quit" = quit ]; then
+    xdotool windowactivate --sync "$record" key ctrl+q
+    if await 60 bash -c "! kill -0 $pid 2>/dev/null"; then
+        status=0
+        wait $pid || status=$?
+        [ $status -eq 0 ] && say ok "Ctrl+Q in the run record window ended the program (status 0)" ||
+            say FAILED "Ctrl+Q in the run record window: exit status $status"
+    else
+        say FAILED "Ctrl+Q in the run record window did not end the program"
+    fi
+fi
 exit $failed

@@ -1,0 +1,79 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the end-to-end checks. Each waits for what it needs (a window
+# mapped, a property set, a picture changed) for as long as a busy machine
+# may take, never for a fixed time; ctest gives each check its own limit.
+
+# Runs COMMAND until it succeeds, for up to SECONDS; fails if it never does.
+#   await SECONDS COMMAND...
+await() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# Starts Xvfb with one screen of SIZE (such as 1366x768) on a display it
+# finds free itself (checks run side by side), and exports DISPLAY; then
+# openbox, which runs its startup command once it manages windows (a window
+# mapped before then can be lost). The process ids are added to the array
+# `started`.
+#   start_x_with_openbox SIZE
+start_x_with_openbox() {
+    local number ready
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset >/dev/null 2>&1 3>"$number" &
+    started+=($!)
+    await 60 test -s "$number" || { echo "FAILED Xvfb did not start"; return 1; }
+    export DISPLAY=:$(head -n 1 "$number")
+    rm -f "$number"
+    await 60 xdpyinfo || { echo "FAILED Xvfb $DISPLAY does not answer"; return 1; }
+    ready=$(mktemp -u)
+    openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+    started+=($!)
+    await 60 test -e "$ready" || { echo "FAILED openbox did not start"; return 1; }
+    rm -f "$ready"
+}
+
+# The id of the first window mapped whose name matches PATTERN, waiting for
+# it up to SECONDS.
+#   window_named PATTERN SECONDS
+window_named() {
+    timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# Whether a picture of window ID shows anything but one colour: it has painted.
+painted() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    import -window "$1" "$shot" 2>/dev/null &&
+        [ "$(convert "$shot" -format '%[fx:standard_deviation>0]' info: 2>/dev/null)" = 1 ]
+    local status=$?
+    rm -f "$shot"
+    return $status
+}
+
+# Whether a picture of window ID, saved as SHOT, differs from the picture BEFORE.
+#   differs_from ID BEFORE SHOT
+differs_from() {
+    import -window "$1" "$3" 2>/dev/null || return 1
+    local changed
+    changed=$(compare -metric AE "$2" "$3" null: 2>&1 || true)
+    [ "${changed%% *}" != 0 ]
+}
+
+# Whether window ID looks the same twice, a second and a half apart (longer
+# than a tick): it has stopped changing, as a line that has stopped.
+#   settled ID SHOT
+settled() {
+    local first
+    first=$(mktemp --suffix=.png)
+    import -window "$1" "$first" 2>/dev/null || return 1
+    sleep 1.5
+    import -window "$1" "$2" 2>/dev/null || return 1
+    local changed
+    changed=$(compare -metric AE "$first" "$2" null: 2>&1 || true)
+    rm -f "$first"
+    [ "${changed%% *}" = 0 ]
+}
