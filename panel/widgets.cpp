@@ -440,7 +440,7 @@ QColor readable_text(const QColor& preferred, const QColor& behind)
     if (contrast_ratio(preferred, behind) >= 4.5)
         return preferred;
     return contrast_ratio(Qt::black, behind) > contrast_ratio(Qt::white, behind) ? QColor(Qt::black)
-                                                                                  : QColor(Qt::white);
+                                                                                 : QColor(Qt::white);
 }
 
 QPalette readable_palette(QPalette palette, std::initializer_list<QPalette::ColorGroup> groups)
@@ -454,7 +454,8 @@ QPalette readable_palette(QPalette palette, std::initializer_list<QPalette::Colo
         for (const auto& [text, behind] : PAIRS) {
             const QColor background = palette.color(group, behind);
             if (contrast_ratio(palette.color(group, text), background) < 4.5)
-                palette.setColor(group, text, readable_text(palette.color(QPalette::Active, text), background));
+                palette.setColor(group, text,
+                                 readable_text(palette.color(QPalette::Active, text), background));
         }
     return palette;
 }
@@ -482,7 +483,8 @@ protected:
 private:
     void apply()
     {
-        window_.setPalette(readable_palette(QApplication::palette(&window_), {QPalette::Active, QPalette::Inactive}));
+        window_.setPalette(
+            readable_palette(QApplication::palette(&window_), {QPalette::Active, QPalette::Inactive}));
     }
     QWidget& window_;
 };

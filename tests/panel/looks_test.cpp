@@ -11,9 +11,9 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 
 #include "panel_fixture.h"
 #include "run_record_window.h"
@@ -221,8 +221,9 @@ double written_contrast(const QImage& image, const QRect& area)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y)];
-    const QRgb background =
-        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                                return a.second < b.second;
+                            })->first;
     double most = 1;
     for (const auto& [colour, n] : counts)
         most = std::max(most, contrast_ratio(QColor(colour), QColor(background)));
@@ -275,8 +276,9 @@ TEST_P(Looks, RunRecordTextsReadInEveryState)
     const QTableWidget* table = record->table(RunRecordWindow::PRESENT);
     const QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < 2; ++column)
-        check(header, QRect(header->sectionViewportPosition(column) + 2, 2, header->sectionSize(column) - 4,
-                            header->height() - 4),
+        check(header,
+              QRect(header->sectionViewportPosition(column) + 2, 2, header->sectionSize(column) - 4,
+                    header->height() - 4),
               table->horizontalHeaderItem(column)->text());
     const QRect cell = table->visualItemRect(table->item(1, 1));
     check(table->viewport(), cell.adjusted(2, 1, -2, -1), table->item(1, 1)->text());

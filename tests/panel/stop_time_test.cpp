@@ -49,7 +49,10 @@ protected:
     }
     static QLabel* note_of(QGroupBox* box) { return box->findChild<QLabel*>(QStringLiteral("warning")); }
     QLabel* coming() const { return window.findChild<QLabel*>(QStringLiteral("coming_stops")); }
-    QWidget* notice(const char* name) const { return sim.status_label->findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* notice(const char* name) const
+    {
+        return sim.status_label->findChild<QWidget*>(QLatin1String(name));
+    }
     QString hover(QWidget* widget)
     {
         QHelpEvent event(QEvent::ToolTip, QPoint(1, 1), widget->mapToGlobal(QPoint(1, 1)));
@@ -67,7 +70,8 @@ TEST_F(StopTime, ARestartRunsNoneOfTheTimeTheLineStood)
     for (int scale : {2, 5, 10, 30, 60}) {
         std::vector<long> packed;
         for (double delay : {0.3, 2.0}) {
-            SCOPED_TRACE(QStringLiteral("x%1, restarted %2 s after the stop").arg(scale).arg(delay).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("x%1, restarted %2 s after the stop").arg(scale).arg(delay).toStdString());
             click("Reset");
             sim.set_time_scale(scale);
             sim.line.cartons = 1;  // four devices, then the fifth stops it
@@ -171,7 +175,8 @@ TEST_P(EveryPlace, SaysTheSameTimeToTheStop)
             EXPECT_TRUE(notice("warning_notice")->accessibleName().contains(d))
                 << notice("warning_notice")->accessibleName().toStdString() << " / " << d.toStdString();
         }
-        EXPECT_TRUE(coming()->text().contains(d)) << coming()->text().toStdString() << " / " << d.toStdString();
+        EXPECT_TRUE(coming()->text().contains(d))
+            << coming()->text().toStdString() << " / " << d.toStdString();
         EXPECT_TRUE(hover(sim.status_label).contains(d)) << d.toStdString();
         QTest::keyClick(&window, Qt::Key_F7);
         EXPECT_TRUE(notice("notice")->accessibleName().contains(d))
@@ -197,7 +202,8 @@ TEST_P(EveryPlace, SaysTheSameTimeToTheStop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, EveryPlace,
-                         ::testing::Values(Setting{"AtHundredX1", 0, 1}, Setting{"AtHundredThirtyThreeX1", 3, 1},
+                         ::testing::Values(Setting{"AtHundredX1", 0, 1},
+                                           Setting{"AtHundredThirtyThreeX1", 3, 1},
                                            Setting{"AtEightyOneX10", -2, 10}, Setting{"AtHundredX30", 0, 30},
                                            Setting{"AtHundredSixtyOneX60", 5, 60}),
                          [](const auto& info) { return info.param.name; });
@@ -211,10 +217,12 @@ TEST_F(StopTime, ComingStopsInTheOrderTheyCome)
     sim.line.cases = 0;
     sim.line.current_case_cartons = 16;
     sim.update_display();
-    EXPECT_EQ(text(coming()),
-              "If started now: Case Magazine in 7 s, Carton Magazine in 1 min 23 s, Device Infeed in 1 min 48 s");
+    EXPECT_EQ(
+        text(coming()),
+        "If started now: Case Magazine in 7 s, Carton Magazine in 1 min 23 s, Device Infeed in 1 min 48 s");
     click("Start");
-    EXPECT_EQ(text(coming()), "Next: Case Magazine in 7 s, Carton Magazine in 1 min 23 s, Device Infeed in 1 min 48 s");
+    EXPECT_EQ(text(coming()),
+              "Next: Case Magazine in 7 s, Carton Magazine in 1 min 23 s, Device Infeed in 1 min 48 s");
     EXPECT_EQ(text(note_of(sim.case_supply_frame)), "Stops the line in 7 s");
     EXPECT_EQ(text(note_of(sim.carton_frame)), "Then in 1 min 23 s");
 }
