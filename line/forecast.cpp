@@ -15,7 +15,7 @@ unsigned held_limits(const PackagingLine& l)
 {
     unsigned bits = 0;
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-        bits |= static_cast<unsigned>(STOP_REASONS[i].holds(l)) << i;
+        bits |= static_cast<unsigned>(l.holds(static_cast<StopReason>(i))) << i;
     return bits;
 }
 

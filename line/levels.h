@@ -8,13 +8,10 @@
 
 namespace tolvane {
 
-// The six levels the panel shows as bars that fill or drain, in this order.
+// The six levels the panel shows as bars that fill or drain, in this order:
+// those of the line's supplies and buffers (SUPPLIES).
 inline constexpr std::size_t SERIES = 6;
 enum Series { INFEED_DEVICES, OUTFEED_TRAYS, CARTONS, IFUS, CASES, PALLET_CASES };
 using Levels = std::array<int, SERIES>;
-
-// What a full bar holds, by series.
-inline constexpr Levels CAPACITY = {MAX_INFEED_DEVICES, MAX_OUTFEED_TRAYS, START_CARTONS,
-                                    START_IFUS,         START_CASES,       PALLET_CAPACITY};
 
 }  // namespace tolvane

@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "packaging_line.h"
 
+#include "supplies.h"
+
 #include <algorithm>
 #include <numeric>
 
 namespace tolvane {
 
-const std::array<StopReasonRow, 6> STOP_REASONS = {{
-    {StopReason::NO_INFEED_TRAYS, "Stopped - No infeed trays", "No infeed trays", Level::RUNS_OUT,
-     INFEED_DEVICES, [](const PackagingLine& l) { return l.infeed_trays.empty(); }},
-    {StopReason::PALLET_FULL, "Stopped - Pallet full", "Pallet full", Level::FILLS, PALLET_CASES,
-     [](const PackagingLine& l) { return l.pallet_cases >= PALLET_CAPACITY; }},
-    {StopReason::OUTFEED_FULL, "Stopped - Tray outfeed full", "Tray outfeed full", Level::FILLS,
-     OUTFEED_TRAYS, [](const PackagingLine& l) { return l.outfeed_trays >= MAX_OUTFEED_TRAYS; }},
-    {StopReason::NO_CARTONS, "Stopped - No cartons", "No cartons", Level::RUNS_OUT, CARTONS,
-     [](const PackagingLine& l) { return l.cartons <= 0; }},
-    {StopReason::NO_IFUS, "Stopped - No IFUs", "No IFUs", Level::RUNS_OUT, IFUS,
-     [](const PackagingLine& l) { return l.ifus <= 0; }},
-    {StopReason::NO_CASES, "Stopped - No cases", "No cases", Level::RUNS_OUT, CASES,
-     [](const PackagingLine& l) { return l.cases <= 0; }},
-}};
-
 std::string_view Status::text() const
 {
     if (const std::optional<StopReason> reason = stop_reason())
-        return row(*reason).text;
-    constexpr std::string_view OTHERS[] = {"Ready", "Running", "Paused"};
+        return supply(*reason).stop_text;
+    constexpr std::string_view OTHERS[] = {TRANSLATABLE("Line", "Ready"), TRANSLATABLE("Line", "Running"),
+                                           TRANSLATABLE("Line", "Paused")};
     return OTHERS[code_];
 }
 
@@ -33,16 +21,25 @@ std::string_view text(PackMode mode) { return mode == PackMode::FOUR_PACK ? "4-P
 
 void PackagingLine::reset_values()
 {
-    infeed_trays.assign(MAX_INFEED_TRAYS, TRAY_SIZE);
-    outfeed_trays = 0;
-    cartons = START_CARTONS;
-    ifus = START_IFUS;
-    cases = START_CASES;
-    current_carton_devices = 0;
-    current_case_cartons = 0;
-    pallet_cases = 0;
+    infeed_trays.assign(static_cast<std::size_t>(set_up.trays), TRAY_SIZE);
+    if (!infeed_trays.empty())
+        infeed_trays.front() = set_up.active_tray;
+    outfeed_trays = set_up.outfeed;
+    cartons = set_up.cartons;
+    ifus = set_up.ifus;
+    cases = set_up.cases;
+    current_carton_devices = carton_in(set_up, mode);
+    current_case_cartons = case_cartons_in(set_up, mode);
+    pallet_cases = set_up.pallet;
     device_credit = 0.0;
     status = Status::READY;
+}
+
+void PackagingLine::apply(const SetUp& s)
+{
+    set_up = s;
+    mode = s.mode;
+    reset();
 }
 
 int PackagingLine::total_infeed_devices() const
@@ -63,6 +60,8 @@ Counts PackagingLine::counts() const
             current_case_cartons,
             pallet_cases};
 }
+
+bool PackagingLine::holds(StopReason reason) const { return supply(reason).holds(*this); }
 
 bool PackagingLine::process_one_device()
 {
@@ -144,7 +143,7 @@ void PackagingLine::pause()
 void PackagingLine::reset()
 {
     stop_chain();
-    speed_factor = 1.0;
+    speed_factor = speed_factor_of(set_up.speed_steps);
     reset_values();
     hooks.note(LineEvent::RESET);
     hooks.update_display();
@@ -189,21 +188,22 @@ void PackagingLine::tick()
 void PackagingLine::add_infeed_trays()
 {
     const int space_available = MAX_INFEED_TRAYS - static_cast<int>(infeed_trays.size());
-    infeed_trays.insert(infeed_trays.end(), std::min(REFILL_TRAYS, space_available), TRAY_SIZE);
-    acted(LineEvent::ADD_TRAYS);
+    infeed_trays.insert(infeed_trays.end(), std::min(supply(INFEED_DEVICES).refill, space_available),
+                        TRAY_SIZE);
+    acted(supply(INFEED_DEVICES).event);
 }
 
 void PackagingLine::clear_outfeed()
 {
     outfeed_trays = 0;
-    acted(LineEvent::CLEAR_OUTFEED);
+    acted(supply(OUTFEED_TRAYS).event);
 }
 
-void PackagingLine::add_cartons() { refill(cartons, REFILL_CARTONS, START_CARTONS, LineEvent::ADD_CARTONS); }
+void PackagingLine::add_cartons() { refill(cartons, CARTONS); }
 
-void PackagingLine::add_ifus() { refill(ifus, REFILL_IFUS, START_IFUS, LineEvent::ADD_IFUS); }
+void PackagingLine::add_ifus() { refill(ifus, IFUS); }
 
-void PackagingLine::add_cases() { refill(cases, REFILL_CASES, START_CASES, LineEvent::ADD_CASES); }
+void PackagingLine::add_cases() { refill(cases, CASES); }
 
 void PackagingLine::replace_pallet()
 {
@@ -211,13 +211,23 @@ void PackagingLine::replace_pallet()
         return;
     pallet_cases = 0;
     status = Status::READY;
-    acted(LineEvent::REPLACE_PALLET);
+    acted(supply(PALLET_CASES).event);
 }
 
-void PackagingLine::refill(int& level, int amount, int ceiling, LineEvent event)
+// The supply's ceiling is its start level at the defaults.
+void PackagingLine::refill(int& level, Series series)
 {
-    level = std::min(ceiling, level + amount);
-    acted(event);
+    const Supply& s = supply(series);
+    level = std::min(s.capacity, level + s.refill);
+    acted(s.event);
+}
+
+Levels levels(const PackagingLine& line)
+{
+    Levels now{};
+    for (const Supply& s : SUPPLIES)
+        now[s.series] = s.level_of(line);
+    return now;
 }
 
 void PackagingLine::acted(LineEvent event)

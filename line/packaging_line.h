@@ -7,6 +7,7 @@
 
 #include "constants.h"
 #include "levels.h"
+#include "setup.h"
 #include "status.h"
 
 namespace tolvane {
@@ -63,6 +64,10 @@ public:
     // Created stopped, at 100 % in "4-Pack", with the start values.
     PackagingLine() { reset_values(); }
 
+    // The state a run starts from, to which Reset and a change of mode
+    // return; the defaults are the start values.
+    SetUp set_up;
+
     // Line state.
     std::deque<int> infeed_trays;  // devices left per tray; front is the active tray
     int outfeed_trays = 0;
@@ -86,7 +91,11 @@ public:
 
     Hooks hooks;
 
+    // Puts every level back as the set-up has them, in the present mode.
     void reset_values();
+    // Makes `s` the set-up in force and puts the line in its state, stopped
+    // and "Ready", at its mode and speed: a new run.
+    void apply(const SetUp& s);
     int devices_per_carton() const
     {
         return mode == PackMode::FOUR_PACK ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON;
@@ -102,7 +111,7 @@ public:
     // Moves one device through the line. False means stop; `status` says why.
     bool process_one_device();
     // Whether the supply is empty, or the buffer full, now.
-    bool holds(StopReason reason) const { return row(reason).holds(*this); }
+    bool holds(StopReason reason) const;
 
     // Run control.
     void start();
@@ -123,13 +132,11 @@ public:
 
 private:
     void stop_chain();
-    void refill(int& level, int amount, int ceiling, LineEvent event);
+    void refill(int& level, Series series);
     void acted(LineEvent event);  // tells the owner, then refreshes
 };
 
-inline Levels levels(const PackagingLine& l)
-{
-    return {l.total_infeed_devices(), l.outfeed_trays, l.cartons, l.ifus, l.cases, l.pallet_cases};
-}
+// The six levels, as each supply's or buffer's bar shows it.
+Levels levels(const PackagingLine& line);
 
 }  // namespace tolvane

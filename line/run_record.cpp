@@ -17,6 +17,7 @@ void RunRecord::begin(const PackagingLine& line)
     run_ = Run{};
     run_.number = finished_.empty() ? 1 : finished_.front().number + 1;
     run_.mode = line.mode;
+    run_.set_up = line.set_up;
     stops_seen_ = line.stop_count;
     last_ = levels(line);
     run_.start_levels = last_;
@@ -117,6 +118,7 @@ void RunRecord::add_sample(const Levels& now, double at)
         Sample& last = samples.back();
         last.last_tick = run_.ticks;
         last.last_at = at;
+        last.last = now;
         for (std::size_t i = 0; i < SERIES; ++i) {
             last.levels[i].min = std::min(last.levels[i].min, now[i]);
             last.levels[i].max = std::max(last.levels[i].max, now[i]);
@@ -125,7 +127,7 @@ void RunRecord::add_sample(const Levels& now, double at)
     }
     if (samples.size() == max_samples_)
         merge_samples();
-    Sample sample{run_.ticks, run_.ticks, at, at, {}};
+    Sample sample{run_.ticks, run_.ticks, at, at, {}, now};
     for (std::size_t i = 0; i < SERIES; ++i)
         sample.levels[i] = {now[i], now[i]};
     samples.push_back(sample);
@@ -139,6 +141,7 @@ void RunRecord::merge_samples()
         Sample merged = samples[i];
         merged.last_tick = samples[i + 1].last_tick;
         merged.last_at = samples[i + 1].last_at;
+        merged.last = samples[i + 1].last;
         for (std::size_t s = 0; s < SERIES; ++s) {
             merged.levels[s].min = std::min(merged.levels[s].min, samples[i + 1].levels[s].min);
             merged.levels[s].max = std::max(merged.levels[s].max, samples[i + 1].levels[s].max);

@@ -44,6 +44,7 @@ public:
         double first_at;
         double last_at;
         std::array<Span, SERIES> levels;
+        Levels last;  // as the last tick left them
     };
     struct Stop {
         long tick;  // the tick that stopped the line
@@ -75,6 +76,10 @@ public:
     struct Run {
         int number = 1;  // counted from 1 since the record began
         PackMode mode = PackMode::FOUR_PACK;
+        SetUp set_up;  // in force as the run began
+        // The operator's reaction time, where one served the line during the
+        // run (the last, if it changed).
+        std::optional<double> operator_reaction;
         long ticks = 0;  // ticks run, the stopping ones too
         // Seconds of line time running: a second for each tick that left the
         // line running, and the part of its second that a stopping tick's
@@ -109,6 +114,8 @@ public:
     void begin(const PackagingLine& line);
     // What the line just did; the line's state is as it left it.
     void note(const PackagingLine& line, LineEvent event);
+    // An operator serves the line from now, at that reaction time.
+    void note_operator(double reaction) { run_.operator_reaction = reaction; }
 
     const Run& current() const { return run_; }
     // The runs that Reset or a mode change ended, the latest first; at most

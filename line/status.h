@@ -12,10 +12,9 @@
 
 namespace tolvane {
 
-class PackagingLine;
-
-// Why the device step stopped the line. Each reason has one row in
-// STOP_REASONS, in this order.
+// Why the device step stopped the line, in the order the step tests them
+// (a full pallet first tested before the device is taken, and again once
+// its case closed). Each is the stop of one supply or buffer (SUPPLIES).
 enum class StopReason : std::uint8_t {
     NO_INFEED_TRAYS,
     PALLET_FULL,
@@ -24,26 +23,10 @@ enum class StopReason : std::uint8_t {
     NO_IFUS,
     NO_CASES
 };
+inline constexpr std::size_t STOP_REASON_COUNT = 6;
 
 // Whether the reason is a supply that runs out or a buffer that fills up.
 enum class Level : std::uint8_t { RUNS_OUT, FILLS };
-
-struct StopReasonRow {
-    StopReason reason;
-    std::string_view text;        // what the status line says
-    std::string_view short_name;  // the stop in a legend: "No cartons"
-    Level level;
-    Series series;  // the supply or buffer that stops the line
-    // The supply is empty, or the buffer full, now. The device step stops
-    // on it (with further conditions of its own, such as a tray's last
-    // device for the outfeed).
-    bool (*holds)(const PackagingLine&);
-};
-
-extern const std::array<StopReasonRow, 6> STOP_REASONS;
-inline constexpr std::size_t STOP_REASON_COUNT = std::tuple_size_v<decltype(STOP_REASONS)>;
-
-inline const StopReasonRow& row(StopReason reason) { return STOP_REASONS[static_cast<std::size_t>(reason)]; }
 
 // What the status line says: "Ready", "Running", "Paused", or a stop.
 class Status {
@@ -56,6 +39,7 @@ public:
     {
     }
 
+    // A string literal: "Ready", "Running", "Paused" or a stop's text.
     std::string_view text() const;
     std::optional<StopReason> stop_reason() const
     {

@@ -11,6 +11,7 @@
 #include "blocked_lines.h"
 #include "countdown.h"
 #include "fake_timer.h"
+#include "supplies.h"
 
 namespace tolvane {
 namespace {
@@ -112,8 +113,8 @@ TEST(Countdown, EveryPairInTheOrderTheLineMeetsThem)
         for (std::size_t a = 0; a < counting.size(); ++a)
             for (std::size_t b = a + 1; b < counting.size(); ++b) {
                 const auto [tick, why] = stepped_stop(limited_only_by(line, {counting[a], counting[b]}));
-                ASSERT_EQ(why, counting[a]) << "round " << round << ": " << Status(counting[a]) << " listed before "
-                                            << Status(counting[b]);
+                ASSERT_EQ(why, counting[a]) << "round " << round << ": " << Status(counting[a])
+                                            << " listed before " << Status(counting[b]);
                 pairs_seen.insert({counting[a], counting[b]});
             }
         // The first countdown is the stop the line itself comes to.
@@ -124,10 +125,11 @@ TEST(Countdown, EveryPairInTheOrderTheLineMeetsThem)
     }
     // Every ordered pair the line can meet was met, both ways round: an
     // infeed that runs dry refuses the next device before any other test.
-    for (const StopReasonRow& a : STOP_REASONS)
-        for (const StopReasonRow& b : STOP_REASONS)
-            if (a.reason != b.reason && b.reason != StopReason::NO_INFEED_TRAYS) {
-                EXPECT_TRUE(pairs_seen.contains({a.reason, b.reason})) << a.text << " before " << b.text;
+    for (const Supply& a : SUPPLIES)
+        for (const Supply& b : SUPPLIES)
+            if (a.stop != b.stop && b.stop != StopReason::NO_INFEED_TRAYS) {
+                EXPECT_TRUE(pairs_seen.contains({a.stop, b.stop}))
+                    << a.stop_text << " before " << b.stop_text;
             }
 }
 

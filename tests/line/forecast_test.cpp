@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <functional>
 #include <optional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "fake_timer.h"
 #include "forecast.h"
 #include "run_record.h"
+#include "supplies.h"
 
 namespace tolvane {
 namespace {
@@ -498,11 +500,11 @@ TEST_P(StopLimits, EachIsWhereTheLineLimitedByItAloneStops)
     GetParam().setup(line, timer);
     const Limits limits = stop_limits(line);
     ASSERT_FALSE(limits.approximate);
-    for (const StopReasonRow& r : STOP_REASONS) {
-        SCOPED_TRACE(r.text);
-        const std::optional<double> tick = limits.tick[static_cast<std::size_t>(r.reason)];
+    for (const Supply& r : SUPPLIES) {
+        SCOPED_TRACE(r.stop_text);
+        const std::optional<double> tick = limits.tick[static_cast<std::size_t>(r.stop)];
         ASSERT_TRUE(tick.has_value());
-        EXPECT_EQ(*tick, static_cast<double>(solo_stop_tick(line, r.reason)));
+        EXPECT_EQ(*tick, static_cast<double>(solo_stop_tick(line, r.stop)));
     }
 }
 
@@ -662,8 +664,82 @@ TEST(Forecast, ExtrapolatedStopIsTheSteppedOne)
 // Each stop's short name (in a plot's legend and bands) is its status text's.
 TEST(StopReasons, ShortNamesAreTheirStatusTexts)
 {
-    for (const StopReasonRow& r : STOP_REASONS)
-        EXPECT_EQ("Stopped - " + std::string(r.short_name), r.text);
+    for (const Supply& r : SUPPLIES)
+        EXPECT_EQ("Stopped - " + std::string(r.short_name), r.stop_text);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// A random set-up within the rules, at 10 % to 400 %: partly filled cartons
+// and cases, full and empty buffers, few or many trays.
+tolvane::SetUp any_set_up(std::mt19937& random)
+{
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    tolvane::SetUp s;
+    s.mode = pick(0, 1) ? PackMode::ONE_PACK : PackMode::FOUR_PACK;
+    s.speed_steps = pick(FEWEST_SPEED_STEPS, MOST_SPEED_STEPS);
+    s.trays = pick(0, 4) == 0 ? pick(0, 2) : pick(1, MAX_INFEED_TRAYS);
+    s.active_tray = s.trays == 0 ? 0 : pick(1, TRAY_SIZE);
+    const int full_or_empty = pick(0, 3);
+    s.outfeed = full_or_empty == 0 ? MAX_OUTFEED_TRAYS : full_or_empty == 1 ? 0 : pick(0, MAX_OUTFEED_TRAYS);
+    s.cartons = pick(0, 2) == 0 ? pick(0, 20) : pick(0, START_CARTONS);
+    s.ifus = pick(0, 2) == 0 ? pick(0, 20) : pick(0, START_IFUS);
+    s.cases = pick(0, 2) == 0 ? pick(0, 2) : pick(0, START_CASES);
+    s.carton = s.mode == PackMode::FOUR_PACK ? pick(0, FOUR_PACK_DEVICES_PER_CARTON - 1) : 0;
+    s.case_cartons =
+        pick(0, (s.mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE) - 1);
+    s.pallet = pick(0, 2) == 0 ? PALLET_CAPACITY - pick(0, 2) : pick(0, PALLET_CAPACITY);
+    return s;
+}
+
+// From any set-up the forecast, each box's own limit and the run record hold
+// exactly: against the line stepped tick by tick to its stop.
+TEST(ExactFromAnySetUp, ForecastLimitsAndRecordAgainstStepping)
+{
+    std::mt19937 random(1000);
+    for (int round = 0; round < 1000; ++round) {
+        const tolvane::SetUp s = any_set_up(random);
+        ASSERT_EQ(check(s), std::nullopt) << write_set_up(s);
+        SCOPED_TRACE(write_set_up(s));
+        PackagingLine line;
+        FakeTimer timer(line);
+        line.apply(s);
+        RunRecord record([] { return 0.0; });
+        record.begin(line);
+        line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+
+        const Forecast f = forecast(line);
+        const Limits limits = stop_limits(line);
+        for (const Supply& r : SUPPLIES) {
+            const std::optional<double> tick = limits.tick[static_cast<std::size_t>(r.stop)];
+            ASSERT_TRUE(tick.has_value()) << r.stop_text;
+            if (!limits.approximate) {
+                EXPECT_EQ(*tick, static_cast<double>(solo_stop_tick(line, r.stop))) << r.stop_text;
+            }
+        }
+        const Observed seen = run_until_stop(line, timer, f);
+        ASSERT_TRUE(f.stop_tick.has_value());
+        EXPECT_EQ(Status(f.stop_reason).text(), seen.status);
+        EXPECT_EQ(limits.order[0], f.stop_reason);
+        if (f.approximate)
+            continue;  // a very slow line past the ticks counted one by one
+        EXPECT_EQ(*f.stop_tick, static_cast<double>(seen.stop_tick));
+        for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+            EXPECT_EQ(f.limit_tick[i], seen.limit_tick[i]) << "limit " << i;
+        // The record counts each tick a second of running but the stopping
+        // tick's part, and every device the line took.
+        const RunRecord::Run& run = record.current();
+        EXPECT_EQ(run.ticks, seen.stop_tick + 1);
+        EXPECT_GE(run.running_s, static_cast<double>(seen.stop_tick));
+        EXPECT_LE(run.running_s, static_cast<double>(seen.stop_tick) + 1);
+        EXPECT_EQ(run.devices, run.start_levels[INFEED_DEVICES] - levels(line)[INFEED_DEVICES]);
+        ASSERT_EQ(run.stops.size(), 1u);
+        EXPECT_EQ(run.stops.front().reason, f.stop_reason);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_timer.h"
+#include "supplies.h"
 
 namespace tolvane {
 namespace {
@@ -234,8 +235,8 @@ TEST(RandomActions, EverySequenceKeepsTheLineConsistent)
     }
     // The mixes are there to reach every way the line can stop.
     std::vector<Status> wanted = {Status::PAUSED, Status::READY};
-    for (const StopReasonRow& stop : STOP_REASONS)
-        wanted.push_back(stop.reason);
+    for (const Supply& stop : SUPPLIES)
+        wanted.push_back(stop.stop);
     for (Status status : wanted)
         EXPECT_TRUE(statuses.count(std::string(status.text()))) << "never reached: " << status;
 }

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "operator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "countdown.h"
+#include "packaging_line.h"
+#include "supplies.h"
+
+namespace tolvane {
+
+namespace {
+
+// How far ahead a look reaches: a box further off than this cannot begin to
+// count down within its last two minutes' worth of ticks.
+constexpr double LOOK_AHEAD = WARNING_SECONDS + 480;
+
+// Whether a press of the supply's button would add to it.
+bool would_add(const PackagingLine& line, const Supply& s)
+{
+    if (s.series == INFEED_DEVICES)
+        return static_cast<int>(line.infeed_trays.size()) < MAX_INFEED_TRAYS;
+    return s.level_of(line) < s.capacity;
+}
+
+// Whether a Start would take a device rather than stop at once (a full
+// outfeed, say, holds only once the tray in front is down to its last).
+bool would_take_a_device(const PackagingLine& line)
+{
+    PackagingLine copy = line;  // with no hooks: it tells nobody
+    return copy.process_one_device();
+}
+
+}  // namespace
+
+void Operator::begin(const PackagingLine& line, double now)
+{
+    boxes_ = {};
+    next_look_ = 0;
+    to_restart_ = !line.running && line.status.stop_reason().has_value();
+    if (to_restart_)
+        answer_stop(line, now);
+}
+
+// Which boxes count down, as the panel shows them a second before the next
+// tick; one that begins to is acted on a reaction time later. Until the
+// nearest box that does not count down could begin to, the countdowns need
+// no look: each stop comes a tick nearer each tick.
+void Operator::look(const PackagingLine& line, double now)
+{
+    const StopTimes times = stop_times(line, UPDATE_MS / 1000.0, LOOK_AHEAD);
+    double nearest = LOOK_AHEAD;
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        const std::optional<double> seconds = times.seconds[i];
+        const bool counting = seconds && std::round(*seconds) <= WARNING_SECONDS;
+        Box& box = boxes_[i];
+        if (counting && !box.counting && !box.due)
+            box.due = now + reaction_;
+        if (!counting && box.counting)
+            box.due.reset();  // no longer called for: someone saw to it
+        box.counting = counting;
+        if (!counting)
+            nearest = std::min(nearest, seconds.value_or(LOOK_AHEAD));
+    }
+    next_look_ = std::max(0L, static_cast<long>(std::floor(nearest - WARNING_SECONDS - 0.5)));
+}
+
+// At a stop, every box that holds and was not called for already is acted on
+// a reaction time after it.
+void Operator::answer_stop(const PackagingLine& line, double now)
+{
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        if (line.holds(static_cast<StopReason>(i)) && !boxes_[i].due)
+            boxes_[i].due = now + reaction_;
+}
+
+// A tick that stops the line is only answered here: the operator acts on
+// a line that stands when its driver says the time has come (`act`).
+void Operator::after_tick(PackagingLine& line, const Clock& now)
+{
+    if (!line.running) {
+        to_restart_ = true;
+        answer_stop(line, now());
+        return;
+    }
+    if (next_look_ > 0)
+        --next_look_;
+    else
+        look(line, now());
+    serve_due(line, now());
+}
+
+bool Operator::act(PackagingLine& line, double now)
+{
+    serve_due(line, now);
+    return restart(line);
+}
+
+// A pallet not yet full is waited by, not acted on: on a line that stands
+// it does not fill.
+std::optional<double> Operator::next_action(const PackagingLine& line) const
+{
+    std::optional<double> next;
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        const Box& box = boxes_[i];
+        const bool waits =
+            static_cast<StopReason>(i) == StopReason::PALLET_FULL && !line.holds(StopReason::PALLET_FULL);
+        if (box.due && !waits && (!next || *box.due < *next))
+            next = box.due;
+    }
+    return next;
+}
+
+void Operator::serve_due(PackagingLine& line, double now)
+{
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        Box& box = boxes_[i];
+        if (!box.due || *box.due > now || !serve(line, static_cast<StopReason>(i)))
+            continue;
+        box = Box{};  // its next countdown is called for afresh
+        next_look_ = 0;
+    }
+}
+
+// Presses the box's button as often as it adds, or once where it clears or
+// replaces; a pallet is replaced only once it is full: till then the
+// operator waits by it.
+bool Operator::serve(PackagingLine& line, StopReason reason)
+{
+    const Supply& s = supply(reason);
+    if (s.stop == StopReason::PALLET_FULL && !line.holds(s.stop))
+        return false;
+    if (s.refill == 0)
+        (line.*s.operation)();
+    while (s.refill > 0 && would_add(line, s))
+        (line.*s.operation)();
+    return true;
+}
+
+// A line that stopped by itself starts again once nothing holds it.
+bool Operator::restart(PackagingLine& line)
+{
+    if (line.running || !to_restart_ || !would_take_a_device(line))
+        return false;
+    to_restart_ = false;
+    line.start();
+    return true;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "operator.h"
+#include "packaging_line.h"
+#include "run_record.h"
+
+namespace tolvane {
+
+// The speeds a plan compares: 48 % to 259 %, the presses of Speed -10% and
+// Speed +10% from -7 to +10.
+inline constexpr int PLAN_FEWEST_STEPS = -7;
+inline constexpr int PLAN_MOST_STEPS = 10;
+inline constexpr double SHORTEST_SHIFT = 3600;
+inline constexpr double LONGEST_SHIFT = 7 * 24 * 3600;
+
+// A shift of the line at one speed and mode, from a set-up, served by an
+// operator: the line's ticks one after another, the record counting them as
+// a live run's, the time the line stands leapt over to the operator's next
+// action. So each figure is what a live run with that operator gives over
+// the same line time.
+class Shift {
+public:
+    Shift(const SetUp& set_up, double length, double reaction);
+    Shift(const Shift&) = delete;
+    Shift& operator=(const Shift&) = delete;
+    // Runs it on for up to `ticks` ticks; whether it is over.
+    bool run(long ticks);
+    bool over() const { return over_; }
+    double length() const { return length_; }
+    // Line time run so far.
+    double at() const { return clock_; }
+    const RunRecord::Run& run_record() const { return record_.current(); }
+    const PackagingLine& line() const { return line_; }
+
+private:
+    double now() const { return plot_now(record_.current(), clock_); }
+
+    PackagingLine line_;
+    RunRecord record_;
+    Operator operator_;
+    double clock_ = 0;
+    double length_;
+    bool pending_ = false;  // a tick waits
+    bool over_ = false;
+};
+
+// A row of the plan: one speed and mode, over the shift.
+struct PlanRow {
+    PackMode mode = PackMode::FOUR_PACK;
+    int speed_steps = 0;
+    long devices = 0;    // packed
+    long cartons = 0;    // closed
+    long cases = 0;      // closed
+    long pallets = 0;    // completed
+    RunFigures figures;  // at the shift's end: times, availability, stops by reason, the first
+};
+
+// The plan: for each speed from 48 % to 259 % and each mode, a shift from
+// the set-up, with an operator of the given reaction time. Worked out a
+// piece at a time, so that its owner keeps answering meanwhile.
+class Plan {
+public:
+    Plan(const SetUp& set_up, double shift, double reaction);
+    // Works on for up to `ticks` ticks of the line; whether it is done.
+    bool run(long ticks);
+    bool done() const { return next_ >= cases_.size(); }
+    // The share of the work done, 0 to 1.
+    double progress() const;
+    // Its rows as far as done, in the order 4-Pack's speeds, then 1-Pack's.
+    const std::vector<PlanRow>& rows() const { return rows_; }
+    double shift() const { return shift_; }
+    double reaction() const { return reaction_; }
+    const SetUp& set_up() const { return set_up_; }
+
+private:
+    struct Case {
+        PackMode mode;
+        int steps;
+    };
+    SetUp set_up_;
+    double shift_;
+    double reaction_;
+    std::vector<Case> cases_;
+    std::size_t next_ = 0;
+    std::unique_ptr<Shift> shift_running_;
+    std::vector<PlanRow> rows_;
+};
+
+}  // namespace tolvane

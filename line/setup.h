@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "constants.h"
+#include "status.h"
+
+namespace tolvane {
+
+// The state a run starts from: every supply's and buffer's level, the
+// progress of the carton, the case and the pallet, the mode and the speed.
+// Reset returns to it; a change of mode returns to it in the new mode. The
+// defaults are the line's start values.
+struct SetUp {
+    int trays = MAX_INFEED_TRAYS;  // at the infeed, all full but the active one
+    int active_tray = TRAY_SIZE;   // devices in the active tray; 0 with no trays
+    int outfeed = 0;               // empty trays on the outfeed
+    int cartons = START_CARTONS;
+    int ifus = START_IFUS;
+    int cases = START_CASES;
+    int carton = 0;        // devices in the current carton
+    int case_cartons = 0;  // cartons in the current case
+    int pallet = 0;        // cases on the pallet
+    PackMode mode = PackMode::FOUR_PACK;
+    // Presses of Speed +10% from 100 % (of Speed -10% where below 0), so
+    // that the speed factor has exactly the bits pressing gives.
+    int speed_steps = 0;
+    bool operator==(const SetUp&) const = default;
+};
+
+inline constexpr int FEWEST_SPEED_STEPS = -22;  // 9.8 %
+inline constexpr int MOST_SPEED_STEPS = 15;     // 417.7 %
+
+// The speed factor of so many presses: 1.0 multiplied by 1.1 (or by 0.9)
+// that many times, as pressing gives it.
+double speed_factor_of(int steps);
+// The presses whose factor is nearest `factor`, within those a set-up takes.
+int nearest_speed_steps(double factor);
+
+// The set-up's carton and case progress where it fits `mode`, else none
+// (a change of mode to one with a smaller ratio starts them empty).
+int carton_in(const SetUp& set_up, PackMode mode);
+int case_cartons_in(const SetUp& set_up, PackMode mode);
+
+// The line as it stands now, as a set-up (its speed the nearest presses; a
+// case waiting past its ratio as a full one less a carton).
+class PackagingLine;
+SetUp set_up_of(const PackagingLine& line);
+
+// What is wrong with a set-up, or with a line of text that should be one.
+struct SetUpProblem {
+    enum Field : std::uint8_t {
+        LINE,  // the line as a whole: not a set-up
+        VERSION,
+        MODE,
+        SPEED,
+        TRAYS,
+        TRAY,
+        OUTFEED,
+        CARTONS,
+        IFUS,
+        CASES,
+        CARTON,
+        CASE,
+        PALLET,
+    };
+    enum Kind : std::uint8_t {
+        NOT_A_SET_UP,  // it does not begin as a set-up does
+        UNKNOWN,       // a version (or mode) this program does not know
+        MISSING,       // the field is not where it should be
+        NOT_A_COUNT,   // not a whole number as the grammar writes it
+        MORE_THAN,     // above `limit`
+        LESS_THAN,     // below `limit`
+        NOT_WITHOUT,   // the active tray given while the infeed holds no tray
+        LEFT_OVER,     // text after the last field
+    };
+    Field field;
+    Kind kind;
+    std::string value;  // as written (cut short if long)
+    int limit = 0;
+    PackMode mode = PackMode::FOUR_PACK;  // whose ratio bounds the carton or case
+    bool operator==(const SetUpProblem&) const = default;
+};
+
+// The first field of a set-up that breaks the line's rules, if any: the
+// ranges a line can hold (the active tray from 1 to 27 where there are
+// trays, the current carton and case below their mode's ratio, the pallet
+// from 0 to 60 cases) and the speed from -22 to +15 presses.
+std::optional<SetUpProblem> check(const SetUp& set_up);
+
+// The set-up as one line of text, the same in every language; read_set_up
+// reads exactly that form back (surrounding white space and a line end
+// aside), so that every line it accepts is written back byte for byte:
+//   tolvane-setup 1 mode=4-Pack speed=+2 trays=50 tray=27 outfeed=0 cartons=1000 ifus=2000
+//   cases=100 carton=0 case=0 pallet=0
+// (one line). docs/design.md gives the grammar.
+inline constexpr int SET_UP_VERSION = 1;
+std::string write_set_up(const SetUp& set_up);
+std::variant<SetUp, SetUpProblem> read_set_up(std::string_view text);
+
+// Ready starting points for exercises: levels that make one supply or
+// buffer the first to stop within minutes at 100 % (the mode and speed are
+// the trainer's). Their names are the line's texts, for translation.
+struct Preset {
+    const char* name;
+    SetUp levels;
+};
+extern const std::array<Preset, 7> PRESETS;
+
+// The name of the starting point whose levels the set-up has, the defaults'
+// none; "Own set-up" for levels of no starting point's.
+const char* set_up_name(const SetUp& set_up);
+// The set-up with the levels of `preset` and its own mode and speed.
+SetUp with_levels(const SetUp& set_up, const SetUp& levels);
+
+}  // namespace tolvane
