@@ -17,5 +17,8 @@ QString short_name(tolvane::StopReason reason);
 QString mode(tolvane::PackMode mode);
 // A duration: "1 h 2 min 5 s", or beyond a thousand years "more than 1000000 h".
 QString duration(double seconds);
+// Any other text of the line's (a box's caption, a supply's button), in
+// the operator's language.
+QString translated(const char* text);
 
 }  // namespace line_texts

@@ -34,6 +34,8 @@
 #include "commands.h"
 #include "line_texts.h"
 #include "screen_fit.h"
+#include "setup_window.h"
+#include "supplies.h"
 #include "widgets.h"
 
 using namespace tolvane;
@@ -54,34 +56,36 @@ QString amount(double value, int decimals)
     return local_fixed(value, decimals);
 }
 
-struct ActionName {
-    LineEvent kind;
-    const char* name;
-};
-constexpr ActionName ACTION_NAMES[] = {
-    {LineEvent::ADD_TRAYS, QT_TRANSLATE_NOOP("RunRecordWindow", "Tray refills")},
-    {LineEvent::CLEAR_OUTFEED, QT_TRANSLATE_NOOP("RunRecordWindow", "Outfeed clearings")},
-    {LineEvent::ADD_CARTONS, QT_TRANSLATE_NOOP("RunRecordWindow", "Carton refills")},
-    {LineEvent::ADD_IFUS, QT_TRANSLATE_NOOP("RunRecordWindow", "IFU refills")},
-    {LineEvent::ADD_CASES, QT_TRANSLATE_NOOP("RunRecordWindow", "Case refills")},
-    {LineEvent::REPLACE_PALLET, QT_TRANSLATE_NOOP("RunRecordWindow", "Pallets replaced")},
-};
-
 // Forecast points at most, whatever the devices on the line.
 constexpr long FORECAST_POINTS = 400;
 
-double percent(int level, std::size_t series) { return 100.0 * level / CAPACITY[series]; }
+double percent(int level, std::size_t series)
+{
+    return 100.0 * level / supply(static_cast<Series>(series)).capacity;
+}
 
 // "Run 2: 4-Pack, mean set speed 120 %": the set speed is a mean over the
-// seconds the line ran.
+// seconds the line ran. A run from a set-up other than the defaults is
+// named after it: "Run 3: Cartons nearly out, 4-Pack, 121 %"; one an
+// operator served says so: "..., operator after 1 min".
 QString run_title(const RunRecord::Run& run, int base_speed)
 {
-    if (const std::optional<double> mean = mean_set_speed(run))
-        return QCoreApplication::translate("RunRecordWindow", "Run %1: %2, mean set speed %3 %")
-            .arg(QString::number(run.number), line_texts::mode(run.mode),
-                 amount(*mean / base_speed * 100, 0));
-    return QCoreApplication::translate("RunRecordWindow", "Run %1: %2")
-        .arg(QString::number(run.number), line_texts::mode(run.mode));
+    QString title;
+    if (set_up_name(run.set_up))
+        title = QCoreApplication::translate("RunRecordWindow", "Run %1: %2")
+                    .arg(QString::number(run.number), set_up_title(run.set_up));
+    else if (const std::optional<double> mean = mean_set_speed(run))
+        title = QCoreApplication::translate("RunRecordWindow", "Run %1: %2, mean set speed %3 %")
+                    .arg(QString::number(run.number), line_texts::mode(run.mode),
+                         amount(*mean / base_speed * 100, 0));
+    else
+        title = QCoreApplication::translate("RunRecordWindow", "Run %1: %2")
+                    .arg(QString::number(run.number), line_texts::mode(run.mode));
+    if (run.operator_reaction)
+        title = QCoreApplication::translate("RunRecordWindow", "%1, operator after %2",
+                                            "a run's title, a duration")
+                    .arg(title, line_texts::duration(*run.operator_reaction));
+    return title;
 }
 
 // The six levels of a run in plot time (divided by `unit`), as percentages:
@@ -240,7 +244,8 @@ protected:
         switch (kind_) {
             case LINE:
                 painter.setPen(pen_);
-                painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+                painter.drawLine(QPointF(box.left(), box.center().y()),
+                                 QPointF(box.right(), box.center().y()));
                 break;
             case PATCH:
                 painter.fillRect(box, brush_);
@@ -279,20 +284,17 @@ protected:
         option.rect = rect;
         style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
         style()->drawItemText(painter, style()->subElementRect(QStyle::SE_HeaderLabel, &option, this),
-                              static_cast<int>(option.textAlignment), option.palette, isEnabled(), option.text,
-                              QPalette::ButtonText);
+                              static_cast<int>(option.textAlignment), option.palette, isEnabled(),
+                              option.text, QPalette::ButtonText);
     }
 };
 
 }  // namespace
 
-const std::array<const char*, SERIES> RunRecordWindow::SERIES_NAMES = {
-    QT_TRANSLATE_NOOP("RunRecordWindow", "Infeed devices"),
-    QT_TRANSLATE_NOOP("RunRecordWindow", "Outfeed trays"),
-    QT_TRANSLATE_NOOP("RunRecordWindow", "Cartons"),
-    QT_TRANSLATE_NOOP("RunRecordWindow", "IFUs"),
-    QT_TRANSLATE_NOOP("RunRecordWindow", "Cases"),
-    QT_TRANSLATE_NOOP("RunRecordWindow", "Pallet cases")};
+QString RunRecordWindow::series_name(std::size_t series)
+{
+    return line_texts::translated(supply(static_cast<Series>(series)).series_name);
+}
 
 struct RunRecordWindow::RunView {
     // An entry of the legend: its swatch and its name, shown while the plot
@@ -373,17 +375,17 @@ struct RunRecordWindow::RunView {
             band_edges[i] = new QLineSeries;
             bands[i] = new QAreaSeries(band_edges[i]);
             band_edges[i]->setParent(bands[i]);  // an area does not own its edge
-            bands[i]->setName(line_texts::short_name(STOP_REASONS[i].reason));
+            bands[i]->setName(line_texts::short_name(static_cast<StopReason>(i)));
             add(bands[i]);
         }
         for (std::size_t i = 0; i < SERIES; ++i) {
             levels[i] = new QLineSeries;
-            levels[i]->setName(tr(SERIES_NAMES[i]));
+            levels[i]->setName(series_name(i));
             add(levels[i]);
         }
         for (std::size_t i = 0; i < SERIES; ++i) {
             forecast[i] = new QLineSeries;
-            forecast[i]->setName(tr("Forecast: %1").arg(tr(SERIES_NAMES[i])));
+            forecast[i]->setName(tr("Forecast: %1").arg(series_name(i)));
             add(forecast[i]);
         }
         actions = new QScatterSeries;
@@ -410,10 +412,10 @@ struct RunRecordWindow::RunView {
         keys->setContentsMargins(8, 0, 8, 0);
         legend->setLayout(keys);
         for (std::size_t i = 0; i < SERIES; ++i)
-            level_keys[i] = add_key(keys, Swatch::LINE, tr(SERIES_NAMES[i]));
+            level_keys[i] = add_key(keys, Swatch::LINE, series_name(i));
         forecast_key = add_key(keys, Swatch::LINE, tr("Forecast ahead"));
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-            band_keys[i] = add_key(keys, Swatch::PATCH, line_texts::short_name(STOP_REASONS[i].reason));
+            band_keys[i] = add_key(keys, Swatch::PATCH, line_texts::short_name(static_cast<StopReason>(i)));
         action_key = add_key(keys, Swatch::TRIANGLE, tr("Supply actions"));
         plot_layout->addWidget(legend);
         layout->addWidget(plot, 3);
@@ -478,13 +480,17 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     choose->addStretch();
     // Copy (wherever the focus is in the window), Close and Help; what Copy
     // did shows beside it for a while.
-    addActions({commands.copy, commands.close});
+    addActions({commands.copy, commands.copy_levels, commands.close});
     auto* copy_button = new QPushButton;
     bind_button(copy_button, commands.copy);
     choose->addWidget(copy_button);
+    auto* levels_button = new QPushButton;
+    bind_button(levels_button, commands.copy_levels);
+    choose->addWidget(levels_button);
     // In room kept for its longest text, so that Copy stays put as it shows.
     copied_ = new Readout({tr("Copied the figures and plots of %n runs", nullptr, 1),
-                           tr("Copied the figures and plots of %n runs", nullptr, 2)});
+                           tr("Copied the figures and plots of %n runs", nullptr, 2),
+                           tr("Copied this run's levels over time")});
     copied_->setObjectName(QStringLiteral("copied"));
     choose->addWidget(copied_);
     copied_timer_.setSingleShot(true);
@@ -507,7 +513,8 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     keep_text_readable(*this);
     follow_theme();
     for (RunView* view : {present_.get(), compared_.get()})
-        QObject::connect(view->chart, &QChart::plotAreaChanged, this, [this, view] { place_band_labels(*view); });
+        QObject::connect(view->chart, &QChart::plotAreaChanged, this,
+                         [this, view] { place_band_labels(*view); });
     // Two plots side by side, as far as the screen allows.
     new ScreenFit(*this, [this](QSize room) {
         arrange(false);
@@ -627,6 +634,41 @@ void RunRecordWindow::copy()
     data->setImageData(plots_image());
     QGuiApplication::clipboard()->setMimeData(data);
     copied_->setText(tr("Copied the figures and plots of %n runs", nullptr, chosen_run() ? 2 : 1));
+    copied_timer_.start();
+}
+
+QString RunRecordWindow::levels_text() const
+{
+    const RunRecord::Run& run = record_.current();
+    auto cell = [](QString text) { return text.replace(QLatin1Char('\t'), QLatin1Char(' ')); };
+    QStringList header = {tr("Line time (s)")};
+    for (std::size_t s = 0; s < SERIES; ++s)
+        header.append(cell(series_name(s)));
+    header.append(tr("Stop in force"));
+    QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    auto row = [&](double at, const Levels& levels, const QString& stop) {
+        QStringList cells = {local_fixed(at, 1)};
+        for (int level : levels)
+            cells.append(QString::number(level));
+        cells.append(stop);
+        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    std::size_t stop = 0;
+    for (const RunRecord::Sample& sample : run.samples) {
+        while (stop < run.stops.size() && run.stops[stop].tick < sample.last_tick)
+            ++stop;
+        const bool stopped = stop < run.stops.size() && run.stops[stop].tick == sample.last_tick;
+        row(sample.last_at, sample.last, stopped ? line_texts::status(run.stops[stop].reason) : QString());
+    }
+    if (run.standing_for && !run.samples.empty())
+        row(plot_now(run, clock_()), run.samples.back().last, line_texts::status(*run.standing_for));
+    return text;
+}
+
+void RunRecordWindow::copy_levels()
+{
+    QGuiApplication::clipboard()->setText(levels_text());
+    copied_->setText(tr("Copied this run's levels over time"));
     copied_timer_.start();
 }
 
@@ -855,7 +897,7 @@ void RunRecordWindow::place_band_labels(RunView& view)
     for (const RunView::Band& band : view.drawn_bands) {
         if (!(span > 0) || area.width() <= 0)
             break;
-        const QString name = line_texts::short_name(STOP_REASONS[band.reason].reason);
+        const QString name = line_texts::short_name(static_cast<StopReason>(band.reason));
         const double length = metrics.horizontalAdvance(name);
         const double width = (band.to - band.from) / span * area.width();
         const bool across = width >= length + 6;
@@ -918,16 +960,16 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
                                                      : tr("None"));
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const RunRecord::ByReason& by = f.by_reason[i];
-        rows.emplace_back(line_texts::status(STOP_REASONS[i].reason),
+        rows.emplace_back(line_texts::status(static_cast<StopReason>(i)),
                           by.count == 0 ? tr("No stop")
                                         : tr("%n stops, standing %1 in all, longest %2", nullptr, by.count)
                                               .arg(duration(by.standing_s), duration(by.longest_s)));
     }
     if (run.stops_not_kept > 0)
         rows.emplace_back(tr("Stops not shown in the plot"), QString::number(run.stops_not_kept));
-    for (const ActionName& action : ACTION_NAMES)
-        rows.emplace_back(tr(action.name),
-                          QString::number(run.action_counts[static_cast<std::size_t>(action.kind)]));
+    for (const Supply& s : SUPPLIES)
+        rows.emplace_back(line_texts::translated(s.action_name),
+                          QString::number(run.action_counts[static_cast<std::size_t>(s.event)]));
     if (run.actions_not_kept > 0)
         rows.emplace_back(tr("Supply actions not shown in the plot"), QString::number(run.actions_not_kept));
     if (present) {
@@ -964,6 +1006,8 @@ std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const R
     auto add = [&columns](const QString& header, const QString& cell) { columns.emplace_back(header, cell); };
     add(tr("Run"), QString::number(run.number));
     add(tr("Mode"), line_texts::mode(run.mode));
+    add(tr("Set-up"), QString::fromStdString(write_set_up(run.set_up)));
+    add(tr("Operator's reaction time (s)"), number(run.operator_reaction, 0));
     const std::optional<double> mean = mean_set_speed(run);
     add(tr("Mean set speed (%)"),
         number(mean ? std::optional(*mean / line_.base_line_speed * 100) : std::nullopt, 1));
@@ -979,15 +1023,16 @@ std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const R
     add(tr("First stop"), f.first_stop ? line_texts::status(f.first_stop->reason) : QString());
     add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->at, 1) : QString());
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        const QString reason = line_texts::status(STOP_REASONS[i].reason);
+        const QString reason = line_texts::status(static_cast<StopReason>(i));
         const RunRecord::ByReason& by = f.by_reason[i];
         add(tr("%1: stops").arg(reason), QString::number(by.count));
         add(tr("%1: standing (s)").arg(reason), number(by.standing_s, 1));
         add(tr("%1: longest (s)").arg(reason), number(by.longest_s, 1));
     }
     add(tr("Stops not shown in the plot"), QString::number(run.stops_not_kept));
-    for (const ActionName& action : ACTION_NAMES)
-        add(tr(action.name), QString::number(run.action_counts[static_cast<std::size_t>(action.kind)]));
+    for (const Supply& s : SUPPLIES)
+        add(line_texts::translated(s.action_name),
+            QString::number(run.action_counts[static_cast<std::size_t>(s.event)]));
     add(tr("Supply actions not shown in the plot"), QString::number(run.actions_not_kept));
     for (const auto& [name, forecast] : supplies)
         add(tr("Forecast: %1").arg(name), present ? forecast : QString());

@@ -43,6 +43,7 @@ public:
     // The program's commands that act on this window, whose keys work in it.
     struct Commands {
         QAction* copy;
+        QAction* copy_levels;
         QAction* close;
     };
     // `help`: the program's Help menu, for the window's Help button.
@@ -59,6 +60,12 @@ public:
     void copy();
     // The figures and the image as copy() gives them.
     QString figures_text() const;
+    // This run's levels over time as a spreadsheet takes them: a row a
+    // sample (its line time, the six levels as its last tick left them, the
+    // stop then in force), so that a report can draw its own plot; on the
+    // clipboard with Copy Levels.
+    QString levels_text() const;
+    void copy_levels();
     QImage plots_image() const;
 
     enum Side { PRESENT, COMPARED };
@@ -71,8 +78,8 @@ public:
     // The colour a level's line has on a background.
     static QColor level_colour(std::size_t series, const QColor& background);
 
-    // What the plots name their series, in the record's order.
-    static const std::array<const char*, tolvane::SERIES> SERIES_NAMES;
+    // What the plots name a level, in the operator's language.
+    static QString series_name(std::size_t series);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFont>
@@ -24,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -33,8 +36,10 @@
 
 #include "commands.h"
 #include "line_texts.h"
+#include "plan_window.h"
 #include "run_record_window.h"
 #include "screen_fit.h"
+#include "setup_window.h"
 #include "widgets.h"
 
 using namespace tolvane;
@@ -128,12 +133,12 @@ QString said(const QString& name, const QString& text)
 QString one_line(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral(", ")); }
 
 // Every other readout: "663 / 1000 cartons".
-QString count_text(int count, int maximum, const char* unit)
+QString count_text(int count, int maximum, const QString& unit)
 {
     return QCoreApplication::translate("TolvaneSimulator", "%1 / %2 %3", "count / maximum unit")
         .arg(count)
         .arg(maximum)
-        .arg(QCoreApplication::translate("TolvaneSimulator", unit));
+        .arg(unit);
 }
 
 // Accessible names are rewritten on every refresh; only a change is passed
@@ -210,8 +215,21 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
         }
     });
 
-    // The line was created stopped, at 100 % in "4-Pack", with its start values.
+    wire_line();
 
+    alert = [this] { alert_desktop(root); };
+    keep_text_readable(root);
+    install_accessible_roles();
+    build_ui();
+    update_display();
+
+    root.installEventFilter(window_events_.get());
+}
+
+// The line's hooks: its ticks on the timer, its refreshes, what it did to
+// the record and the operator; the operator's own timer.
+void TolvaneSimulator::wire_line()
+{
     // The coarse default may fire up to 5 % early; a tick is one second of line time.
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
@@ -244,21 +262,28 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
         // A supply action ends a fast-forward: the operator acts now.
         if (fast_forward_ && event != LineEvent::TICK && event != LineEvent::START)
             end_fast_forward({});
+        if (!operator_on_)
+            return;
+        if (event == LineEvent::TICK) {
+            operator_after_tick();
+        } else if (event == LineEvent::RESET) {
+            operator_.begin(line, plot_now());
+            record_.note_operator(operator_.reaction());
+        } else if (event != LineEvent::START) {
+            operator_.line_changed();
+        }
     };
-
-    alert = [this] { alert_desktop(root); };
-    keep_text_readable(root);
-    install_accessible_roles();
-    build_ui();
-    update_display();
-
-    root.installEventFilter(window_events_.get());
+    operator_timer_.setSingleShot(true);
+    operator_timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&operator_timer_, &QTimer::timeout, &operator_timer_, [this] { operator_acts(); });
 }
 
 TolvaneSimulator::~TolvaneSimulator()
 {
     root.removeEventFilter(window_events_.get());
     delete record_window_;  // it reads the line and the record
+    delete set_up_window_;  // and it the line
+    delete plan_window_;    // the set-up in force
 }
 
 // At x1 the next tick comes UPDATE_MS after this one's work, exactly as the
@@ -325,6 +350,8 @@ void TolvaneSimulator::set_time_scale(int scale)
     }
     const QSignalBlocker quiet(time_box_);
     time_box_->setCurrentIndex(*index);
+    if (operator_timer_.isActive())
+        schedule_operator();
     update_display();
     announce(time_box_->currentText(), notice_);
 }
@@ -442,10 +469,10 @@ void TolvaneSimulator::open_record()
                 const ForecastTexts texts = forecast_texts();
                 RunRecordWindow::SupplyForecast supplies;
                 for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-                    supplies[i] = {frame_of(STOP_REASONS[i].reason)->title(), texts.boxes[i]};
+                    supplies[i] = {frame_of(static_cast<StopReason>(i))->title(), texts.boxes[i]};
                 return supplies;
             },
-            {commands_.copy, commands_.close_record}, help_menu_, &root);
+            {commands_.copy, commands_.copy_levels, commands_.close_record}, help_menu_, &root);
         // On the main window's screen, sized for it.
         record_window_->setScreen(root.screen());
     }
@@ -549,79 +576,55 @@ QHBoxLayout* add_row(QVBoxLayout* rows)
 
 namespace {
 
-struct BoxDescription {
+using S = TolvaneSimulator;
+
+// The panel's named fields of a supply's or buffer's box, by its level.
+struct NamedFields {
+    Series series;
+    QGroupBox* S::*frame;
+    LevelBar* S::*bar;
+    QLabel* S::*label;
+};
+constexpr NamedFields NAMED_FIELDS[] = {
+    {INFEED_DEVICES, &S::infeed_frame, &S::infeed_bar, &S::infeed_label},
+    {OUTFEED_TRAYS, &S::outfeed_frame, &S::outfeed_bar, &S::outfeed_label},
+    {CARTONS, &S::carton_frame, &S::carton_bar, &S::carton_label},
+    {IFUS, &S::ifu_frame, &S::ifu_bar, &S::ifu_label},
+    {CASES, &S::case_supply_frame, &S::case_supply_bar, &S::case_supply_label},
+    {PALLET_CASES, &S::pallet_frame, &S::pallet_bar, &S::pallet_label},
+};
+
+// The boxes of the current carton's and case's progress, which are no
+// supply's: a bar whose maximum is the mode's ratio, and no button.
+struct ProgressBox {
     const char* caption;
     const char* measures;  // what the bar shows, for screen readers
-    QGroupBox* TolvaneSimulator::*frame;
-    LevelBar* TolvaneSimulator::*bar;
-    QLabel* TolvaneSimulator::*label;
-    int Counts::*count;
     const char* unit;
-    // A supply's or buffer's level, whose capacity is the bar's maximum;
-    // or else the mode's ratio, with the larger of the two modes'.
-    std::optional<Series> level;
+    int Counts::*count;
     int (PackagingLine::*ratio)() const;
-    int largest_ratio;
-    // Its button, if any: its text and what it does, with the amount it adds.
-    const char* button;
-    const char* does;
-    int amount;
-    void (PackagingLine::*operation)();
+    int largest_ratio;  // of the two modes'
+    QGroupBox* S::*frame;
+    LevelBar* S::*bar;
+    QLabel* S::*label;
 };
-// The eight group boxes, in order.
-const std::array<BoxDescription, 8>& box_descriptions()
+constexpr ProgressBox PROGRESS_BOXES[] = {
+    {QT_TRANSLATE_NOOP("TolvaneSimulator", "Current Carton"),
+     QT_TRANSLATE_NOOP("TolvaneSimulator", "Devices in the current carton"),
+     QT_TRANSLATE_NOOP("TolvaneSimulator", "devices"), &Counts::current_carton_devices,
+     &PackagingLine::devices_per_carton, std::max(FOUR_PACK_DEVICES_PER_CARTON, ONE_PACK_DEVICES_PER_CARTON),
+     &S::current_carton_frame, &S::current_carton_bar, &S::current_carton_label},
+    {QT_TRANSLATE_NOOP("TolvaneSimulator", "Current Case"),
+     QT_TRANSLATE_NOOP("TolvaneSimulator", "Cartons in the current case"),
+     QT_TRANSLATE_NOOP("TolvaneSimulator", "cartons"), &Counts::current_case_cartons,
+     &PackagingLine::cartons_per_case, std::max(FOUR_PACK_CARTONS_PER_CASE, ONE_PACK_CARTONS_PER_CASE),
+     &S::current_case_frame, &S::current_case_bar, &S::current_case_label},
+};
+
+// A supply's button's text and what it does, with its amount where it adds one.
+QString supply_text(const Supply& s, const char* text)
 {
-    using S = TolvaneSimulator;
-    using C = Counts;
-    using L = PackagingLine;
-    static const std::array<BoxDescription, 8> boxes = {{
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Device Infeed"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Devices in the infeed"), &S::infeed_frame, &S::infeed_bar,
-         &S::infeed_label, &C::infeed_devices, nullptr, INFEED_DEVICES, nullptr, 0,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "+%1 Trays"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 trays to the infeed"), REFILL_TRAYS,
-         &L::add_infeed_trays},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Tray Outfeed"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Empty trays on the outfeed"), &S::outfeed_frame,
-         &S::outfeed_bar, &S::outfeed_label, &C::outfeed_trays,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "empty trays"), OUTFEED_TRAYS, nullptr, 0,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Clear Outfeed"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Take the empty trays off the outfeed"), 0, &L::clear_outfeed},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Carton Magazine"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cartons in the magazine"), &S::carton_frame, &S::carton_bar,
-         &S::carton_label, &C::cartons, QT_TRANSLATE_NOOP("TolvaneSimulator", "cartons"), CARTONS, nullptr, 0,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "+%1 Cartons"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 cartons to the magazine"), REFILL_CARTONS,
-         &L::add_cartons},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "IFU Loader"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "IFUs in the loader"), &S::ifu_frame, &S::ifu_bar,
-         &S::ifu_label, &C::ifus, QT_TRANSLATE_NOOP("TolvaneSimulator", "IFUs"), IFUS, nullptr, 0,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "+%1 IFUs"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 IFUs to the loader"), REFILL_IFUS, &L::add_ifus},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Case Magazine"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cases in the magazine"), &S::case_supply_frame,
-         &S::case_supply_bar, &S::case_supply_label, &C::cases,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "cases available"), CASES, nullptr, 0,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "%1 Cases"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Add %1 cases to the magazine"), REFILL_CASES, &L::add_cases},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Current Carton"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Devices in the current carton"), &S::current_carton_frame,
-         &S::current_carton_bar, &S::current_carton_label, &C::current_carton_devices,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "devices"), std::nullopt, &L::devices_per_carton,
-         std::max(FOUR_PACK_DEVICES_PER_CARTON, ONE_PACK_DEVICES_PER_CARTON), nullptr, nullptr, 0, nullptr},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Current Case"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cartons in the current case"), &S::current_case_frame,
-         &S::current_case_bar, &S::current_case_label, &C::current_case_cartons,
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "cartons"), std::nullopt, &L::cartons_per_case,
-         std::max(FOUR_PACK_CARTONS_PER_CASE, ONE_PACK_CARTONS_PER_CASE), nullptr, nullptr, 0, nullptr},
-        {QT_TRANSLATE_NOOP("TolvaneSimulator", "Finished Pallet"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Cases on the pallet"), &S::pallet_frame, &S::pallet_bar,
-         &S::pallet_label, &C::pallet_cases, QT_TRANSLATE_NOOP("TolvaneSimulator", "cases"), PALLET_CASES,
-         nullptr, 0, QT_TRANSLATE_NOOP("TolvaneSimulator", "Replace Full Pallet"),
-         QT_TRANSLATE_NOOP("TolvaneSimulator", "Put an empty pallet in place of the full one"), 0,
-         &L::replace_pallet},
-    }};
-    return boxes;
+    const QString translated = line_texts::translated(text);
+    return s.refill ? translated.arg(s.refill) : translated;
 }
 
 // Keys by the place of a box's button among the boxes': Ctrl+1 to Ctrl+6.
@@ -629,121 +632,361 @@ QKeySequence supply_key(int place) { return QKeySequence(Qt::CTRL | (Qt::Key_1 +
 
 }  // namespace
 
+// A command of the main window: its text, what it does, its keys; listed
+// in the keyboard shortcuts in the order made.
+QAction* TolvaneSimulator::add_command(const QString& text, const QString& does,
+                                       const QList<QKeySequence>& keys, std::function<void()> run)
+{
+    QAction* action = make_command(root, text, does, keys, window_events_.get(), std::move(run));
+    root.addAction(action);
+    listed_.push_back(action);
+    return action;
+}
+
 // Every command, the one home of its text, keys and tips; the buttons and
 // menus are built from them. Each is said to screen readers with what it left.
 void TolvaneSimulator::build_commands()
 {
-    QObject* context = window_events_.get();
+    build_run_commands();
+    build_supply_commands();
+    build_set_up_commands();
+    build_operator_commands();
+    build_view_commands();
+}
+
+// Start, Pause, Reset, the speed and the modes.
+void TolvaneSimulator::build_run_commands()
+{
     Commands& c = commands_;
-    auto add = [this, context](const QString& text, const QString& does, const QList<QKeySequence>& keys,
-                               std::function<void()> run) {
-        QAction* action = make_command(root, text, does, keys, context, std::move(run));
-        root.addAction(action);
-        listed_.push_back(action);
-        return action;
-    };
-    c.start = add(tr("Start"), tr("Start the line"), {QKeySequence(Qt::Key_F5)}, [this] {
+    c.start = add_command(tr("Start"), tr("Start the line"), {QKeySequence(Qt::Key_F5)}, [this] {
         line.start();
         // A stop at Start is said by the stop's notice.
         if (line.running)
             announce(status_label->text(), notice_);
     });
-    c.pause = add(tr("Pause"), tr("Pause the line"), {QKeySequence(Qt::Key_F6)}, [this] {
+    c.pause = add_command(tr("Pause"), tr("Pause the line"), {QKeySequence(Qt::Key_F6)}, [this] {
         line.pause();
         announce(status_label->text(), notice_);
     });
-    c.reset = add(tr("Reset"), tr("Reset the line to its start values"), {QKeySequence(Qt::CTRL | Qt::Key_R)},
-                  [this] {
-                      line.reset();
-                      announce_reset(tr("Reset"));
-                  });
+    c.reset = add_command(tr("Reset"), tr("Reset the line to its start values"),
+                          {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
+                              line.reset();
+                              announce_reset(tr("Reset"));
+                          });
     // A screen reader hears the new speed (after the refresh that shows it).
-    c.faster = add(tr("Speed +10%"), tr("Raise the speed by 10%"),
-                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] {
-                       line.speed_up();
-                       announce(speed_label->text(), notice_);
-                   });
-    c.slower =
-        add(tr("Speed -10%"), tr("Lower the speed by 10%"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
-            line.speed_down();
-            announce(speed_label->text(), notice_);
-        });
+    c.faster =
+        add_command(tr("Speed +10%"), tr("Raise the speed by 10%"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] {
+                        line.speed_up();
+                        operator_.line_changed();
+                        announce(speed_label->text(), notice_);
+                    });
+    c.slower = add_command(tr("Speed -10%"), tr("Lower the speed by 10%"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
+                               line.speed_down();
+                               operator_.line_changed();
+                               announce(speed_label->text(), notice_);
+                           });
     // Each mode by the digit of its name; choosing one resets the line, the
     // mode it has included.
     for (std::size_t i = 0; i < std::size(PACK_MODES); ++i) {
         const PackMode mode = PACK_MODES[i];
         const QString name = line_texts::mode(mode);
-        c.modes[i] = add(name, tr("Choose %1 (this resets the line)").arg(name),
-                         {QKeySequence(Qt::ALT | (mode == PackMode::FOUR_PACK ? Qt::Key_4 : Qt::Key_1))},
-                         [this, i, mode, name] {
-                             line.mode = mode;
-                             line.change_mode();
-                             if (!mode_radios_[i]->isChecked()) {
-                                 const QSignalBlocker quiet(mode_radios_[i]);
-                                 mode_radios_[i]->setChecked(true);
-                             }
-                             announce_reset(tr("Mode %1").arg(name));
-                         });
+        c.modes[i] =
+            add_command(name, tr("Choose %1 (this resets the line)").arg(name),
+                        {QKeySequence(Qt::ALT | (mode == PackMode::FOUR_PACK ? Qt::Key_4 : Qt::Key_1))},
+                        [this, i, mode, name] {
+                            line.mode = mode;
+                            line.change_mode();
+                            if (!mode_radios_[i]->isChecked()) {
+                                const QSignalBlocker quiet(mode_radios_[i]);
+                                mode_radios_[i]->setChecked(true);
+                            }
+                            announce_reset(tr("Mode %1").arg(name));
+                        });
     }
-    // A box's button: what it left, the box's new level, or that its supply
-    // was full (or the outfeed empty) already and nothing changed.
+}
+
+// A box's button, each supply's and buffer's: what it left, the box's new
+// level, or that its supply was full (or the outfeed empty) already and
+// nothing changed.
+void TolvaneSimulator::build_supply_commands()
+{
     int place = 0;
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        const BoxDescription& d = box_descriptions()[i];
-        if (!d.operation)
-            continue;
-        c.supplies[i] = add(d.amount ? tr(d.button).arg(d.amount) : tr(d.button),
-                            d.amount ? tr(d.does).arg(d.amount) : tr(d.does), {supply_key(place++)},
-                            [this, i, operation = d.operation] {
-                                const Counts before = line.counts();
-                                (line.*operation)();
-                                supply_action_done(boxes_[i], line.counts() != before);
-                            });
-        if (d.frame == &TolvaneSimulator::pallet_frame)
-            c.replace_pallet = c.supplies[i];
+    for (const Supply& s : SUPPLIES) {
+        commands_.supplies[s.series] =
+            add_command(supply_text(s, s.button), supply_text(s, s.does), {supply_key(place++)}, [this, &s] {
+                const Counts before = line.counts();
+                (line.*s.operation)();
+                supply_action_done(*box_of_[static_cast<std::size_t>(s.stop)], line.counts() != before);
+            });
     }
-    c.forecast = add(tr("Forecast"), tr("Say when and why the line will stop if left alone"),
-                     {QKeySequence(Qt::Key_F7)}, [this] { show_forecast_tip(); });
+    commands_.replace_pallet = commands_.supplies[PALLET_CASES];
+}
+
+// The set-up: its window, and Copy and Paste of the one in force.
+void TolvaneSimulator::build_set_up_commands()
+{
+    Commands& c = commands_;
+    c.set_up = add_command(tr("Set Up..."), tr("Set up the state the line starts from"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { open_set_up(); });
+    c.copy_set_up = add_command(
+        tr("Copy Set-up"), tr("Copy the line's set-up as a line of text"),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(write_set_up(line.set_up)));
+            announce(tr("Copied the set-up: %1").arg(set_up_title(line.set_up)), notice_);
+        });
+    c.paste_set_up =
+        add_command(tr("Paste Set-up"), tr("Set up the line as the clipboard's set-up has it"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}, [this] { paste_set_up(); });
+}
+
+// A set-up read off the clipboard is applied; a line that is none, or that
+// breaks the line's rules, changes nothing, and the set-up window says why.
+void TolvaneSimulator::paste_set_up()
+{
+    const auto read = read_set_up(QGuiApplication::clipboard()->text().toStdString());
+    if (const auto* set_up = std::get_if<SetUp>(&read)) {
+        apply_set_up(*set_up);
+        return;
+    }
+    const QString why = problem_text(std::get<SetUpProblem>(read));
+    open_set_up();
+    set_up_window_->show_message(why);
+    announce(why, notice_);
+}
+
+// The set-up in force, and the line in its state: a new run.
+void TolvaneSimulator::apply_set_up(const SetUp& set_up)
+{
+    line.apply(set_up);
+    if (set_up_window_)
+        set_up_window_->show_set_up(set_up);  // the set-up in force, however applied
+    if (plan_window_)
+        plan_window_->set_up_changed();
+    const std::size_t mode = line.mode == PackMode::ONE_PACK ? 1 : 0;
+    if (!mode_radios_[mode]->isChecked()) {
+        const QSignalBlocker quiet(mode_radios_[mode]);
+        mode_radios_[mode]->setChecked(true);
+    }
+    announce_reset(tr("Set up: %1").arg(set_up_title(set_up)));
+}
+
+// The operator's switch, and the plan of shifts.
+void TolvaneSimulator::build_operator_commands()
+{
+    commands_.operate = add_command(
+        tr("Operator"), tr("Let an operator serve the line: refill, clear, replace, start"),
+        {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { set_operator_on(commands_.operate->isChecked()); });
+    commands_.operate->setCheckable(true);
+    commands_.plan = add_command(tr("Plan..."), tr("Plan a shift at every speed, in both modes"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { open_plan(); });
+}
+
+// A check box for the operator, its action's, and its reaction time.
+QWidget* TolvaneSimulator::build_operator_switch()
+{
+    auto* frame = new QFrame;
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    QAction* action = commands_.operate;
+    operator_box_ = new QCheckBox(action->text());
+    operator_box_->setToolTip(action->toolTip());
+    operator_box_->setStatusTip(action->statusTip());
+    QObject::connect(operator_box_, &QCheckBox::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::toggled, operator_box_, &QCheckBox::setChecked);
+    row->addWidget(operator_box_);
+    reaction_box_ = new QSpinBox;
+    reaction_box_->setRange(0, static_cast<int>(Operator::MOST_REACTION));
+    reaction_box_->setSingleStep(10);
+    reaction_box_->setValue(static_cast<int>(operator_.reaction()));
+    reaction_box_->setSuffix(tr(" s", "seconds"));
+    reaction_box_->setAccessibleName(tr("Operator's reaction time"));
+    reaction_box_->setToolTip(tr("How long the operator takes to act once called for"));
+    QObject::connect(reaction_box_, &QSpinBox::valueChanged, window_events_.get(),
+                     [this](int seconds) { set_operator_reaction(seconds); });
+    row->addWidget(reaction_box_);
+    return frame;
+}
+
+double TolvaneSimulator::plot_now() const { return tolvane::plot_now(record_.current(), line_clock_.now()); }
+
+void TolvaneSimulator::set_operator_on(bool on)
+{
+    if (on == operator_on_)
+        return;
+    operator_on_ = on;
+    if (commands_.operate->isChecked() != on)
+        commands_.operate->setChecked(on);
+    if (on) {
+        operator_.begin(line, plot_now());
+        record_.note_operator(operator_.reaction());
+        schedule_operator();
+    } else {
+        operator_timer_.stop();
+    }
+    show_operator();
+    announce(on ? operator_label_->text() : tr("Operator: off"), notice_);
+}
+
+void TolvaneSimulator::set_operator_reaction(double seconds)
+{
+    seconds = std::clamp(seconds, 0.0, Operator::MOST_REACTION);
+    if (seconds == operator_.reaction())
+        return;
+    operator_.set_reaction(seconds);
+    if (reaction_box_->value() != static_cast<int>(seconds)) {
+        const QSignalBlocker quiet(reaction_box_);
+        reaction_box_->setValue(static_cast<int>(seconds));
+    }
+    if (operator_on_) {
+        // Called for afresh, at the new reaction time.
+        operator_.begin(line, plot_now());
+        record_.note_operator(seconds);
+        schedule_operator();
+    }
+    show_operator();
+    if (plan_window_)
+        plan_window_->set_reaction(seconds);
+}
+
+// "Operator: acts 1 min after a warning" beside the status line, while on.
+void TolvaneSimulator::show_operator()
+{
+    operator_label_->setText(
+        operator_on_ ? tr("Operator: acts %1 after a warning").arg(line_texts::duration(operator_.reaction()))
+                     : QString());
+}
+
+// After every tick, however it ran (the timer, Start, a fast-forward, the
+// operator's own Start): the operator looks and acts; on a line that
+// stopped, its next action is timed.
+void TolvaneSimulator::operator_after_tick()
+{
+    operator_.after_tick(line, [this] { return plot_now(); });
+    if (!line.running)
+        schedule_operator();
+}
+
+// While the line stands stopped, the operator acts when its time has come,
+// on the line clock at the scale in force, and not before the part of a
+// second the stopping tick ran is over.
+void TolvaneSimulator::schedule_operator()
+{
+    const std::optional<double> due = operator_.next_action(line);
+    if (!operator_on_ || line.running || !due) {
+        operator_timer_.stop();
+        return;
+    }
+    const double wait =
+        std::max({*due - plot_now(), record_.current().standing_since - line_clock_.now(), 0.0});
+    const int ms = static_cast<int>(std::lround(wait / time_scale_ * 1000));
+    operator_due_ = clock_() + ms / 1000.0;
+    operator_timer_.start(ms);
+}
+
+void TolvaneSimulator::operator_acts()
+{
+    if (!operator_on_ || line.running)
+        return;
+    // Within a millisecond of its time (what the timer resolves) it is time.
+    const std::optional<double> due = operator_.next_action(line);
+    if (!due || plot_now() < *due - 0.001 || line_clock_.now() < record_.current().standing_since - 0.001) {
+        schedule_operator();  // early, or nothing to do
+        return;
+    }
+    if (!operator_.act(line, std::max(plot_now(), *due)))
+        schedule_operator();  // its Start's tick is followed as any
+}
+
+void TolvaneSimulator::open_plan()
+{
+    if (!plan_window_) {
+        plan_window_ = new PlanWindow([this] { return line.set_up; }, operator_.reaction(),
+                                      [this](double seconds) { set_operator_reaction(seconds); }, &root);
+        plan_window_->setScreen(root.screen());
+    }
+    plan_window_->setWindowState(plan_window_->windowState() & ~Qt::WindowMinimized);
+    plan_window_->show();
+    plan_window_->raise();
+    plan_window_->activateWindow();
+}
+
+void TolvaneSimulator::open_set_up()
+{
+    if (!set_up_window_) {
+        set_up_window_ = new SetUpWindow([this] { return set_up_of(line); },
+                                         [this](const SetUp& set_up) { apply_set_up(set_up); }, &root);
+        set_up_window_->addActions({commands_.copy_set_up, commands_.paste_set_up});
+        set_up_window_->show_set_up(line.set_up);
+    }
+    set_up_window_->setWindowState(set_up_window_->windowState() & ~Qt::WindowMinimized);
+    set_up_window_->show();
+    set_up_window_->raise();
+    set_up_window_->activateWindow();
+}
+
+// The forecast, time, the run record, help and quitting.
+void TolvaneSimulator::build_view_commands()
+{
+    Commands& c = commands_;
+    c.forecast = add_command(tr("Forecast"), tr("Say when and why the line will stop if left alone"),
+                             {QKeySequence(Qt::Key_F7)}, [this] { show_forecast_tip(); });
     // Line time faster and slower: the media players' ] and [, and a pair
     // that needs no AltGr on European keyboards.
-    c.faster_time = add(tr("Faster Line Time"), tr("Make line time run faster: x1, x2, x5, x10, x30, x60"),
-                        {QKeySequence(Qt::Key_BracketRight), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
-                        [this] { step_time_scale(1); });
+    c.faster_time =
+        add_command(tr("Faster Line Time"), tr("Make line time run faster: x1, x2, x5, x10, x30, x60"),
+                    {QKeySequence(Qt::Key_BracketRight), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+                    [this] { step_time_scale(1); });
     c.slower_time =
-        add(tr("Slower Line Time"), tr("Make line time run slower"),
-            {QKeySequence(Qt::Key_BracketLeft), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
-            [this] { step_time_scale(-1); });
-    c.fast_forward = add(tr("Fast-Forward"),
-                         tr("Fast-forward to the next warning or stop, then go on at x1 (again to end it)"),
-                         {QKeySequence(Qt::Key_F8)}, [this] { fast_forward(); });
+        add_command(tr("Slower Line Time"), tr("Make line time run slower"),
+                    {QKeySequence(Qt::Key_BracketLeft), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+                    [this] { step_time_scale(-1); });
+    c.fast_forward =
+        add_command(tr("Fast-Forward"),
+                    tr("Fast-forward to the next warning or stop, then go on at x1 (again to end it)"),
+                    {QKeySequence(Qt::Key_F8)}, [this] { fast_forward(); });
     // Escape ends a fast-forward; only then is it taken from dialogs and menus.
-    c.end_fast_forward = add(tr("End Fast-Forward"), tr("End a fast-forward"), {QKeySequence(Qt::Key_Escape)},
-                             [this] { end_fast_forward({}); });
+    c.end_fast_forward = add_command(tr("End Fast-Forward"), tr("End a fast-forward"),
+                                     {QKeySequence(Qt::Key_Escape)}, [this] { end_fast_forward({}); });
     c.end_fast_forward->setEnabled(false);
-    c.record = add(tr("Run Record"), tr("Open the run record"), {QKeySequence(Qt::Key_F9)},
-                   [this] { open_record(); });
-    c.shortcuts = add(tr("Keyboard Shortcuts"), tr("List the keyboard shortcuts"), {QKeySequence(Qt::Key_F1)},
-                      [this] { show_shortcuts(); });
-    c.about = add(tr("About Tolvane Simulator"), tr("Show the version and the licence"), {},
-                  [this] { show_about(); });
-    // The run record's own, in its window only.
-    c.copy = make_command(root, tr("&Copy"), tr("Copy both runs' figures and plots"), {QKeySequence::Copy},
-                          context, [this] {
-                              if (record_window_)
-                                  record_window_->copy();
-                          });
-    listed_.push_back(c.copy);
-    c.close_record =
+    c.record = add_command(tr("Run Record"), tr("Open the run record"), {QKeySequence(Qt::Key_F9)},
+                           [this] { open_record(); });
+    c.shortcuts = add_command(tr("Keyboard Shortcuts"), tr("List the keyboard shortcuts"),
+                              {QKeySequence(Qt::Key_F1)}, [this] { show_shortcuts(); });
+    c.about = add_command(tr("About Tolvane Simulator"), tr("Show the version and the licence"), {},
+                          [this] { show_about(); });
+    build_record_commands();
+    // The desktops' Quit, from every window of the program: closing this
+    // one ends it.
+    c.quit = add_command(tr("Quit"), tr("Quit, from any window"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                         [this] { root.close(); });
+    c.quit->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+// The run record's own, in its window only.
+void TolvaneSimulator::build_record_commands()
+{
+    QObject* context = window_events_.get();
+    commands_.copy = make_command(root, tr("&Copy"), tr("Copy both runs' figures and plots"),
+                                  {QKeySequence::Copy}, context, [this] {
+                                      if (record_window_)
+                                          record_window_->copy();
+                                  });
+    listed_.push_back(commands_.copy);
+    commands_.copy_levels =
+        make_command(root, tr("Copy &Levels"), tr("Copy this run's levels over time, a row a sample"),
+                     {QKeySequence(Qt::CTRL | Qt::Key_L)}, context, [this] {
+                         if (record_window_)
+                             record_window_->copy_levels();
+                     });
+    listed_.push_back(commands_.copy_levels);
+    commands_.close_record =
         make_command(root, tr("Close"), tr("Close the run record"), {QKeySequence::Cancel}, context, [this] {
             if (record_window_)
                 record_window_->close();
         });
-    listed_.push_back(c.close_record);
-    // The desktops' Quit, from every window of the program: closing this
-    // one ends it.
-    c.quit = add(tr("Quit"), tr("Quit, from any window"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                 [this] { root.close(); });
-    c.quit->setShortcutContext(Qt::ApplicationShortcut);
+    listed_.push_back(commands_.close_record);
 }
 
 QList<QAction*> TolvaneSimulator::commands() const { return {listed_.begin(), listed_.end()}; }
@@ -809,6 +1052,17 @@ void TolvaneSimulator::build_mode_row(QVBoxLayout* rows)
         mode_frame->addWidget(radio);
     }
     mode_frame->addStretch();
+    // The set-up's and the plan's buttons at the right, in a row of buttons
+    // of their own: an arrow key along it never reaches a mode. The
+    // operator's switch beside them.
+    auto* setting = new QFrame;
+    auto* buttons = new QHBoxLayout(setting);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addWidget(command_button(commands_.set_up));
+    buttons->addWidget(command_button(commands_.plan));
+    mode_frame->addWidget(setting);
+    mode_frame->addSpacing(20);
+    mode_frame->addWidget(build_operator_switch());
 }
 
 // The eight group boxes, each a bar, a readout and perhaps a button, in one
@@ -823,8 +1077,15 @@ void TolvaneSimulator::build_boxes(QVBoxLayout* rows)
         column->setSpacing(10);
         columns->addLayout(column);
     }
-    for (std::size_t i = 0; i < boxes_.size(); ++i)
-        columns_[0]->addWidget(build_box(i));
+    // Every supply and buffer in the line's order, with the carton and case
+    // being filled before the last, where the line ends: the finished pallet.
+    std::size_t i = 0;
+    for (const Supply& s : SUPPLIES) {
+        if (&s == &SUPPLIES.back())
+            for (std::size_t which = 0; which < std::size(PROGRESS_BOXES); ++which)
+                columns_[0]->addWidget(build_progress_box(boxes_[i++], which));
+        columns_[0]->addWidget(build_supply_box(boxes_[i++], s));
+    }
     first_column_ = fitted_first_column_ = static_cast<int>(boxes_.size());
 }
 
@@ -863,87 +1124,95 @@ void TolvaneSimulator::set_columns(int first_column)
     scroll_->widget()->layout()->invalidate();
 }
 
-QGroupBox* TolvaneSimulator::build_box(std::size_t i)
+// A box's frame, bar and readout, the bar at `maximum`, the readout with
+// room for its longest texts.
+void TolvaneSimulator::build_box_parts(Box& box, const QString& caption, const QString& measures, int maximum,
+                                       const QStringList& longest)
+{
+    // Untitled yet: a supply's box is given what it says first (its title
+    // is the first thing a screen reader learns of it).
+    box.frame = new QGroupBox;
+    box.caption = caption;
+    box.measures = measures;
+    auto* inner = new QVBoxLayout(box.frame);
+    inner->setContentsMargins(5, 5, 5, 5);
+    inner->setSpacing(5);
+    box.bar = new LevelBar;
+    box.bar->set_level(0, maximum);
+    inner->addWidget(box.bar);
+    box.label = new Readout(longest);
+    // A screen reader says the readout's text, then which box it belongs to.
+    box.label->setAccessibleDescription(caption);
+    inner->addWidget(box.label, 0, Qt::AlignLeft);
+}
+
+QGroupBox* TolvaneSimulator::build_progress_box(Box& box, std::size_t which)
+{
+    const ProgressBox& progress = PROGRESS_BOXES[which];
+    build_box_parts(box, tr(progress.caption), tr(progress.measures), progress.largest_ratio,
+                    {count_text(progress.largest_ratio, progress.largest_ratio, tr(progress.unit))});
+    box.frame->setTitle(box.caption);
+    box.count = progress.count;
+    box.ratio = progress.ratio;
+    box.unit = tr(progress.unit);
+    this->*progress.frame = box.frame;
+    this->*progress.bar = box.bar;
+    this->*progress.label = box.label;
+    return box.frame;
+}
+
+QGroupBox* TolvaneSimulator::build_supply_box(Box& box, const Supply& s)
 {
     // The readouts' longest texts: every count at its capacity.
     const Counts full = {MAX_INFEED_TRAYS, MAX_INFEED_DEVICES, TRAY_SIZE, 0, 0, 0, 0, 0, 0, 0};
-    const BoxDescription& d = box_descriptions()[i];
-    QGroupBox* frame = this->*d.frame = new QGroupBox;
-    Box& box = boxes_[i];
-    if (d.level) {
-        level_frames_[*d.level] = frame;
-        for (const StopReasonRow& reason : STOP_REASONS)
-            if (reason.series == *d.level) {
-                box.reason = reason.reason;
-                box_of_[static_cast<std::size_t>(reason.reason)] = &box;
-            }
-    }
-    if (box.reason) {
-        // The box of a stop reason's supply or buffer says when it runs
-        // out or fills (before it is ever described: setting its caption
-        // is the first time), and shows it as its tooltip.
-        describe_on_demand(frame, [this, r = *box.reason] {
-            const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
-            return marked_ == r ? tr("Stops the line; %1", "the forecast of a box").arg(tip) : tip;
-        });
-        frame->installEventFilter(window_events_.get());
-    }
-    frame->setTitle(tr(d.caption));
-    auto* inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(5, 5, 5, 5);
-    inner->setSpacing(5);
-
-    auto* bar = new LevelBar;
-    this->*d.bar = bar;
-    const int maximum = d.level ? CAPACITY[*d.level] : d.largest_ratio;
-    bar->set_level(0, maximum);
-    inner->addWidget(bar);
-
-    auto* label = this->*d.label =
-                      new Readout({d.unit ? count_text(maximum, maximum, d.unit) : infeed_text(full)});
-    // A screen reader says the readout's text, then which box it belongs to.
-    label->setAccessibleDescription(tr(d.caption));
-    inner->addWidget(label, 0, Qt::AlignLeft);
-
-    box.frame = frame;
-    box.bar = bar;
-    box.label = label;
-    box.count = d.count;
-    box.unit = d.unit;
-    box.ratio = d.ratio;
-    box.measures = tr(d.measures);
-    box.caption = tr(d.caption);
-    if (QAction* action = commands_.supplies[i]) {
-        // The warning before the stop at the left, the button at the right.
-        auto* row = new QHBoxLayout;
-        row->setSpacing(5);
-        inner->addLayout(row);
-        if (box.reason) {
-            const bool fills = tolvane::row(*box.reason).level == Level::FILLS;
-            box.warning =
-                new Readout({warning_text(WARNING_SECONDS - 1, true, true), warning_text(0, true, true),
-                             warning_text(WARNING_SECONDS - 1, false, true), first_out_text(),
-                             also_text(fills ? Level::FILLS : Level::RUNS_OUT), unchanged_text(box)});
-            box.warning->setObjectName(QStringLiteral("warning"));
-            QFont bold = box.warning->font();
-            bold.setBold(true);
-            box.warning->setFont(bold);
-            // Shown only while it warns, in room the row keeps for it.
-            QSizePolicy keep = box.warning->sizePolicy();
-            keep.setRetainSizeWhenHidden(true);
-            box.warning->setSizePolicy(keep);
-            box.warning->hide();
-            row->addWidget(box.warning, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    const QString unit = s.unit ? line_texts::translated(s.unit) : QString();
+    build_box_parts(box, line_texts::translated(s.caption), line_texts::translated(s.measures), s.capacity,
+                    {s.unit ? count_text(s.capacity, s.capacity, unit) : infeed_text(full)});
+    box.supply = &s;
+    box.unit = unit;
+    box.reason = s.stop;
+    box_of_[static_cast<std::size_t>(s.stop)] = &box;
+    level_frames_[s.series] = box.frame;
+    for (const NamedFields& named : NAMED_FIELDS)
+        if (named.series == s.series) {
+            this->*named.frame = box.frame;
+            this->*named.bar = box.bar;
+            this->*named.label = box.label;
         }
-        row->addStretch();
-        box.button = command_button(action);
-        // What it does; its box's level is the bar's to say.
-        box.button->setAccessibleDescription(action->statusTip());
-        row->addWidget(box.button);
-        if (d.frame == &TolvaneSimulator::pallet_frame)
-            pallet_button = box.button;
-    }
-    return frame;
+    // It says when it runs out or fills, and shows it as its tooltip.
+    describe_on_demand(box.frame, [this, r = s.stop] {
+        const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
+        return marked_ == r ? tr("Stops the line; %1", "the forecast of a box").arg(tip) : tip;
+    });
+    box.frame->setTitle(box.caption);
+    box.frame->installEventFilter(window_events_.get());
+
+    // The warning before the stop at the left, the button at the right.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    static_cast<QVBoxLayout*>(box.frame->layout())->addLayout(row);
+    box.warning = new Readout({warning_text(WARNING_SECONDS - 1, true, true), warning_text(0, true, true),
+                               warning_text(WARNING_SECONDS - 1, false, true), first_out_text(),
+                               also_text(s.level), unchanged_text(box)});
+    box.warning->setObjectName(QStringLiteral("warning"));
+    QFont bold = box.warning->font();
+    bold.setBold(true);
+    box.warning->setFont(bold);
+    // Shown only while it warns, in room the row keeps for it.
+    QSizePolicy keep = box.warning->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    box.warning->setSizePolicy(keep);
+    box.warning->hide();
+    row->addWidget(box.warning, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addStretch();
+    QAction* action = commands_.supplies[s.series];
+    box.button = command_button(action);
+    // What it does; its box's level is the bar's to say.
+    box.button->setAccessibleDescription(action->statusTip());
+    row->addWidget(box.button);
+    if (s.series == PALLET_CASES)
+        pallet_button = box.button;
+    return box.frame;
 }
 
 // What a box's action left: the box's new level, or that it was full (or
@@ -975,9 +1244,8 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     int longest = 0;
     for (Status status : {Status::READY, Status::RUNNING, Status::PAUSED})
         longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(status_text(status)));
-    for (const StopReasonRow& reason : STOP_REASONS)
-        longest =
-            std::max(longest, status_label->fontMetrics().horizontalAdvance(status_text(reason.reason)));
+    for (const Supply& s : SUPPLIES)
+        longest = std::max(longest, status_label->fontMetrics().horizontalAdvance(status_text(s.stop)));
     status_label->setMinimumWidth(longest);
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_row->addWidget(status_label);
@@ -988,6 +1256,11 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     coming_label_->setAccessibleDescription(tr("Coming stops"));
     status_row->addSpacing(20);
     status_row->addWidget(coming_label_, 1);
+    // At the right, whether an operator serves the line.
+    operator_label_ = new QLabel;
+    operator_label_->setObjectName(QStringLiteral("operator"));
+    status_row->addSpacing(20);
+    status_row->addWidget(operator_label_);
     outer->addLayout(status_row);
 
     // Said by screen readers as they are shown: a stop, a warning, and the
@@ -1039,7 +1312,8 @@ void TolvaneSimulator::show_shortcuts()
     for (const QAction* action : listed_) {
         if (action->shortcuts().isEmpty())
             continue;
-        const bool in_record = action == commands_.copy || action == commands_.close_record;
+        const bool in_record =
+            action == commands_.copy || action == commands_.copy_levels || action == commands_.close_record;
         add_row(in_record ? tr("%1, in the run record").arg(keys_text(action)) : keys_text(action),
                 action->statusTip());
     }
@@ -1091,12 +1365,12 @@ void TolvaneSimulator::update_display()
         speed_text(local_fixed(line.current_speed(), 0), local_fixed(line.speed_factor * 100, 0)));
     const Counts c = line.counts();
     for (const Box& box : boxes_) {
-        const int count = c.*box.count;
-        const int maximum = box.ratio ? (line.*box.ratio)() : box.bar->maximum();
+        const int count = box.supply ? box.supply->level_of(line) : c.*box.count;
+        const int maximum = box.supply ? box.supply->capacity : (line.*box.ratio)();
         // A value past the maximum (a waiting case holding more cartons than
         // the ratio) shows as a full bar.
         box.bar->set_level(count, maximum);
-        box.label->setText(box.unit ? count_text(count, maximum, box.unit) : infeed_text(c));
+        box.label->setText(box.unit.isEmpty() ? infeed_text(c) : count_text(count, maximum, box.unit));
         // Each bar says what it measures and how much ("Cases on the pallet:
         // 18 of 60"); the count of a waiting case past its ratio is said as it is.
         set_name(box.bar, tr("%1: %2 of %3", "what a bar measures: count of maximum")
@@ -1140,7 +1414,7 @@ void TolvaneSimulator::show_countdown(const Countdown& countdown)
                 text = first_out_text();
                 break;
             case Note::ALSO:
-                text = also_text(row(b.reason).level);
+                text = also_text(supply(b.reason).level);
                 break;
             case Note::UNCHANGED:
                 text = unchanged_text(box);
@@ -1187,8 +1461,9 @@ QString TolvaneSimulator::summary_text(const Countdown& countdown) const
     if (!outlook.seconds)
         return tr("If started now: the line does not stop at this speed");
     const QString box = frame_of(outlook.reason)->title();
-    const QString when = outlook.approximate ? tr("about %1", "a duration").arg(line_texts::duration(*outlook.seconds))
-                                             : line_texts::duration(*outlook.seconds);
+    const QString when = outlook.approximate
+                             ? tr("about %1", "a duration").arg(line_texts::duration(*outlook.seconds))
+                             : line_texts::duration(*outlook.seconds);
     return (time_scale_ == 1 ? tr("If started now: stops in %1, %2", "when, which box")
                              : tr("If started now, in line time: stops in %1, %2", "when, which box"))
         .arg(when, box);
@@ -1213,8 +1488,8 @@ void TolvaneSimulator::show_note(Box& box, Note note, const QString& text)
 // A supply action that found its supply full (or the outfeed empty).
 QString TolvaneSimulator::unchanged_text(const Box& box) const
 {
-    return box.reason && row(*box.reason).level == Level::FILLS ? tr("Already empty: nothing cleared")
-                                                                : tr("Already full: nothing added");
+    return box.reason && supply(*box.reason).level == Level::FILLS ? tr("Already empty: nothing cleared")
+                                                                   : tr("Already full: nothing added");
 }
 
 // Reset and a change of mode put the line back to its start: said with
@@ -1234,7 +1509,10 @@ void TolvaneSimulator::bring_into_view(QWidget* frame)
         scroll_->ensureWidgetVisible(frame, 0, 0);
 }
 
-QGroupBox* TolvaneSimulator::frame_of(StopReason reason) const { return level_frames_[row(reason).series]; }
+QGroupBox* TolvaneSimulator::frame_of(StopReason reason) const
+{
+    return level_frames_[supply(reason).series];
+}
 
 QGroupBox* TolvaneSimulator::marked_frame() const { return marked_ ? frame_of(*marked_) : nullptr; }
 
@@ -1253,9 +1531,10 @@ void TolvaneSimulator::show_marks(const Countdown& countdown)
         if (mark == marks_[i])
             continue;
         marks_[i] = mark;
-        frame_of(b.reason)->setPalette(mark == Note::FIRST_OUT ? text_on_window(root.palette(), warning_colour)
-                                       : mark == Note::ALSO    ? text_on_window(root.palette(), also_colour)
-                                                               : QPalette());  // the window's again
+        frame_of(b.reason)->setPalette(mark == Note::FIRST_OUT
+                                           ? text_on_window(root.palette(), warning_colour)
+                                       : mark == Note::ALSO ? text_on_window(root.palette(), also_colour)
+                                                            : QPalette());  // the window's again
     }
 }
 
@@ -1286,7 +1565,7 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
         texts.stop = tr("At this speed the line does not stop");
     }
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        const bool fills = STOP_REASONS[i].level == Level::FILLS;
+        const bool fills = supply(static_cast<StopReason>(i)).level == Level::FILLS;
         QString& tip = texts.boxes[i];
         if (f.holds_now[i])
             tip = fills ? tr("Full now") : tr("Empty now");
@@ -1313,9 +1592,9 @@ QString TolvaneSimulator::forecast_tip(const QObject* watched) const
     if (watched == status_label)
         return tr("%1\nThe run record: %2", "the forecast; the key of the run record")
             .arg(forecast_texts().stop, keys_text(commands_.record));
-    for (const StopReasonRow& reason : STOP_REASONS)
-        if (watched == frame_of(reason.reason))
-            return forecast_texts().boxes[static_cast<std::size_t>(reason.reason)];
+    for (const Supply& s : SUPPLIES)
+        if (watched == frame_of(s.stop))
+            return forecast_texts().boxes[static_cast<std::size_t>(s.stop)];
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -17,8 +18,10 @@
 #include "countdown.h"
 #include "forecast.h"
 #include "line_clock.h"
+#include "operator.h"
 #include "packaging_line.h"
 #include "run_record.h"
+#include "supplies.h"
 
 class ElidingLabel;
 class FittingScrollArea;
@@ -36,6 +39,10 @@ class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
 class RunRecordWindow;
+class SetUpWindow;
+class PlanWindow;
+class QCheckBox;
+class QSpinBox;
 
 // The application object: the line, the operator panel in `root`, and the
 // timer that drives the line's ticks on the event loop.
@@ -49,6 +56,7 @@ public:
     TolvaneSimulator(const TolvaneSimulator&) = delete;
     TolvaneSimulator& operator=(const TolvaneSimulator&) = delete;
 
+    void wire_line();
     void build_ui();
     void update_display();
 
@@ -131,6 +139,30 @@ public:
     QMenu* help_menu() const { return help_menu_; }
     // The run record window, once it has been opened.
     RunRecordWindow* record_window() const { return record_window_; }
+    // The set-up window (Ctrl+E), once opened; and what its Apply does: the
+    // set-up in force, the line in its state, a new run.
+    void open_set_up();
+    SetUpWindow* set_up_window() const { return set_up_window_; }
+    void apply_set_up(const tolvane::SetUp& set_up);
+
+    // The operator who serves the line (Ctrl+O), and its reaction time, the
+    // same in the plan window; the record notes it on the run.
+    bool operator_on() const { return operator_on_; }
+    void set_operator_on(bool on);
+    double operator_reaction() const { return operator_.reaction(); }
+    void set_operator_reaction(double seconds);
+    // The plan of shifts for every speed and mode (Ctrl+P), once opened.
+    void open_plan();
+    PlanWindow* plan_window() const { return plan_window_; }
+    // The run record's plot time now: the line time the run has run and stood.
+    double plot_now() const;
+    // The timer of the operator's next action on a line that stands, and
+    // when (wall seconds) it fires, if it is to.
+    QTimer& operator_timer() { return operator_timer_; }
+    std::optional<double> operator_due() const
+    {
+        return operator_timer_.isActive() ? operator_due_ : std::nullopt;
+    }
 
 private:
     // A group box as each refresh rewrites it.
@@ -138,12 +170,14 @@ private:
         QGroupBox* frame = nullptr;
         LevelBar* bar = nullptr;
         QLabel* label = nullptr;
-        int tolvane::Counts::*count = nullptr;  // what its bar shows
+        // A supply's or buffer's box shows its level; a carton's or case's
+        // progress the count, up to the mode's ratio.
+        const tolvane::Supply* supply = nullptr;
+        int tolvane::Counts::*count = nullptr;
+        int (tolvane::PackagingLine::*ratio)() const = nullptr;
         // The readout reads "{count} / {maximum} {unit}"; the infeed's two
         // lines have none.
-        const char* unit = nullptr;
-        // Where the mode sets the bar's maximum, the ratio that does.
-        int (tolvane::PackagingLine::*ratio)() const = nullptr;
+        QString unit;
         QString measures;  // what its bar shows, for screen readers
         QString caption;
         QPushButton* button = nullptr;  // a supply's or buffer's, if any
@@ -166,9 +200,14 @@ private:
         QAction* reset = nullptr;
         QAction* faster = nullptr;
         QAction* slower = nullptr;
-        std::array<QAction*, 2> modes{};     // in the order of PACK_MODES
-        std::array<QAction*, 8> supplies{};  // a box's button's, by box; or none
-        QAction* replace_pallet = nullptr;   // among them, enabled with a full pallet
+        std::array<QAction*, 2> modes{};                   // in the order of PACK_MODES
+        std::array<QAction*, tolvane::SERIES> supplies{};  // a box's button's, by level
+        QAction* replace_pallet = nullptr;                 // among them, enabled with a full pallet
+        QAction* set_up = nullptr;
+        QAction* operate = nullptr;  // checked while the operator serves the line
+        QAction* plan = nullptr;
+        QAction* copy_set_up = nullptr;
+        QAction* paste_set_up = nullptr;
         QAction* forecast = nullptr;
         QAction* faster_time = nullptr;
         QAction* slower_time = nullptr;
@@ -178,16 +217,34 @@ private:
         QAction* shortcuts = nullptr;
         QAction* about = nullptr;
         QAction* copy = nullptr;  // the run record's
+        QAction* copy_levels = nullptr;
         QAction* close_record = nullptr;
         QAction* quit = nullptr;
     };
 
+    QAction* add_command(const QString& text, const QString& does, const QList<QKeySequence>& keys,
+                         std::function<void()> run);
     void build_commands();
+    void build_run_commands();
+    void build_supply_commands();
+    void build_set_up_commands();
+    void build_operator_commands();
+    QWidget* build_operator_switch();
+    void operator_after_tick();
+    void schedule_operator();
+    void operator_acts();
+    void show_operator();
+    void paste_set_up();
+    void build_view_commands();
+    void build_record_commands();
     QPushButton* command_button(QAction* action);
     void build_control_row(QVBoxLayout* rows);
     void build_mode_row(QVBoxLayout* rows);
     void build_boxes(QVBoxLayout* rows);
-    QGroupBox* build_box(std::size_t index);
+    void build_box_parts(Box& box, const QString& caption, const QString& measures, int maximum,
+                         const QStringList& longest);
+    QGroupBox* build_progress_box(Box& box, std::size_t which);  // the current carton's (0) or case's
+    QGroupBox* build_supply_box(Box& box, const tolvane::Supply& s);
     void build_status_line(QVBoxLayout* outer);
 
     ForecastTexts forecast_texts() const;
@@ -238,6 +295,15 @@ private:
     tolvane::CountdownMemory countdown_memory_;  // as the last refresh left it
     tolvane::RunRecord record_;
     RunRecordWindow* record_window_ = nullptr;  // a window of its own, owned by root
+    SetUpWindow* set_up_window_ = nullptr;      // likewise
+    PlanWindow* plan_window_ = nullptr;         // likewise
+    tolvane::Operator operator_;
+    bool operator_on_ = false;
+    QTimer operator_timer_;               // the operator's next action while the line stands
+    std::optional<double> operator_due_;  // when it fires (wall seconds)
+    QCheckBox* operator_box_ = nullptr;
+    QSpinBox* reaction_box_ = nullptr;
+    QLabel* operator_label_ = nullptr;  // beside the status line: who serves the line
     // Receives the window's events (new palette, tooltips) and is the
     // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;

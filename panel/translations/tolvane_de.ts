@@ -80,57 +80,339 @@
         <source>more than %1 h</source>
         <translation>mehr als %1 h</translation>
     </message>
-</context>
-<context>
-    <name>RunRecordWindow</name>
     <message>
-        <source>Tray refills</source>
-        <translation>Tray-Nachfüllungen</translation>
+        <source>Infeed nearly empty</source>
+        <translation>Zulauf fast leer</translation>
     </message>
     <message>
-        <source>Outfeed clearings</source>
-        <translation>Auslauf-Leerungen</translation>
+        <source>Outfeed nearly full</source>
+        <translation>Auslauf fast voll</translation>
     </message>
     <message>
-        <source>Carton refills</source>
-        <translation>Faltschachtel-Nachfüllungen</translation>
+        <source>Cartons nearly out</source>
+        <translation>Faltschachteln fast aus</translation>
     </message>
     <message>
-        <source>IFU refills</source>
-        <translation>IFU-Nachfüllungen</translation>
+        <source>IFUs nearly out</source>
+        <translation>IFUs fast aus</translation>
     </message>
     <message>
-        <source>Case refills</source>
-        <translation>Versandkarton-Nachfüllungen</translation>
+        <source>Cases nearly out</source>
+        <translation>Versandkartons fast aus</translation>
     </message>
     <message>
-        <source>Pallets replaced</source>
-        <translation>Palettenwechsel</translation>
+        <source>Pallet nearly full</source>
+        <translation>Palette fast voll</translation>
+    </message>
+    <message>
+        <source>Two stops at once</source>
+        <translation>Zwei Stopps zugleich</translation>
+    </message>
+    <message>
+        <source>Own set-up</source>
+        <translation>Eigene Einrichtung</translation>
+    </message>
+    <message>
+        <source>Device Infeed</source>
+        <translation>Gerätezulauf</translation>
+    </message>
+    <message>
+        <source>Devices in the infeed</source>
+        <translation>Geräte im Zulauf</translation>
+    </message>
+    <message>
+        <source>+%1 Trays</source>
+        <translation>+%1 Trays</translation>
+    </message>
+    <message>
+        <source>Add %1 trays to the infeed</source>
+        <translation>%1 Trays in den Zulauf geben</translation>
     </message>
     <message>
         <source>Infeed devices</source>
         <translation>Geräte im Zulauf</translation>
     </message>
     <message>
+        <source>Tray refills</source>
+        <translation>Tray-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>Tray Outfeed</source>
+        <translation>Tray-Auslauf</translation>
+    </message>
+    <message>
+        <source>Empty trays on the outfeed</source>
+        <translation>Leere Trays im Auslauf</translation>
+    </message>
+    <message>
+        <source>empty trays</source>
+        <translation>leere Trays</translation>
+    </message>
+    <message>
+        <source>Clear Outfeed</source>
+        <translation>Auslauf leeren</translation>
+    </message>
+    <message>
+        <source>Take the empty trays off the outfeed</source>
+        <translation>Die leeren Trays aus dem Auslauf nehmen</translation>
+    </message>
+    <message>
         <source>Outfeed trays</source>
         <translation>Trays im Auslauf</translation>
+    </message>
+    <message>
+        <source>Outfeed clearings</source>
+        <translation>Auslauf-Leerungen</translation>
+    </message>
+    <message>
+        <source>Carton Magazine</source>
+        <translation>Faltschachtelmagazin</translation>
+    </message>
+    <message>
+        <source>Cartons in the magazine</source>
+        <translation>Faltschachteln im Magazin</translation>
+    </message>
+    <message>
+        <source>cartons</source>
+        <translation>Faltschachteln</translation>
+    </message>
+    <message>
+        <source>+%1 Cartons</source>
+        <translation>+%1 Faltschachteln</translation>
+    </message>
+    <message>
+        <source>Add %1 cartons to the magazine</source>
+        <translation>%1 Faltschachteln ins Magazin geben</translation>
     </message>
     <message>
         <source>Cartons</source>
         <translation>Faltschachteln</translation>
     </message>
     <message>
+        <source>Carton refills</source>
+        <translation>Faltschachtel-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>IFU Loader</source>
+        <translation>IFU-Einleger</translation>
+    </message>
+    <message>
+        <source>IFUs in the loader</source>
+        <translation>IFUs im Einleger</translation>
+    </message>
+    <message>
         <source>IFUs</source>
         <translation>IFUs</translation>
+    </message>
+    <message>
+        <source>+%1 IFUs</source>
+        <translation>+%1 IFUs</translation>
+    </message>
+    <message>
+        <source>Add %1 IFUs to the loader</source>
+        <translation>%1 IFUs in den Einleger geben</translation>
+    </message>
+    <message>
+        <source>IFU refills</source>
+        <translation>IFU-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>Case Magazine</source>
+        <translation>Versandkartonmagazin</translation>
+    </message>
+    <message>
+        <source>Cases in the magazine</source>
+        <translation>Versandkartons im Magazin</translation>
+    </message>
+    <message>
+        <source>cases available</source>
+        <translation>Versandkartons verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 Cases</source>
+        <translation>%1 Versandkartons</translation>
+    </message>
+    <message>
+        <source>Add %1 cases to the magazine</source>
+        <translation>%1 Versandkartons ins Magazin geben</translation>
     </message>
     <message>
         <source>Cases</source>
         <translation>Versandkartons</translation>
     </message>
     <message>
+        <source>Case refills</source>
+        <translation>Versandkarton-Nachfüllungen</translation>
+    </message>
+    <message>
+        <source>Finished Pallet</source>
+        <translation>Fertige Palette</translation>
+    </message>
+    <message>
+        <source>Cases on the pallet</source>
+        <translation>Versandkartons auf der Palette</translation>
+    </message>
+    <message>
+        <source>cases</source>
+        <translation>Versandkartons</translation>
+    </message>
+    <message>
+        <source>Replace Full Pallet</source>
+        <translation>Volle Palette tauschen</translation>
+    </message>
+    <message>
+        <source>Put an empty pallet in place of the full one</source>
+        <translation>Eine leere Palette an die Stelle der vollen stellen</translation>
+    </message>
+    <message>
         <source>Pallet cases</source>
         <translation>Versandkartons auf der Palette</translation>
     </message>
+    <message>
+        <source>Pallets replaced</source>
+        <translation>Palettenwechsel</translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>Plan - Tolvane Simulator</source>
+        <translation>Plan - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <comment>hours</comment>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>The shift, in hours of line time: 1 to 168 (a week)</source>
+        <translation>Die Schicht in Stunden Linienzeit: 1 bis 168 (eine Woche)</translation>
+    </message>
+    <message>
+        <source>&amp;Shift:</source>
+        <translation>&amp;Schicht:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>How long the operator takes to act once called for</source>
+        <translation>Wie lange der Bediener braucht, bis er nach einem Ruf handelt</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;reaction time:</source>
+        <translation>&amp;Reaktionszeit des Bedieners:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the table and the plot (%1)</source>
+        <translation>Tabelle und Diagramm kopieren (%1)</translation>
+    </message>
+    <message>
+        <source>Copied the plan</source>
+        <translation>Plan kopiert</translation>
+    </message>
+    <message>
+        <source>Working out the plan</source>
+        <translation>Plan wird berechnet</translation>
+    </message>
+    <message>
+        <source>Speed (%)</source>
+        <translation>Takt (%)</translation>
+    </message>
+    <message>
+        <source>Devices per shift</source>
+        <translation>Geräte je Schicht</translation>
+    </message>
+    <message>
+        <source>Most, %1</source>
+        <translation>Höchstwert, %1</translation>
+    </message>
+    <message>
+        <source>Plot of the devices per shift against the speed</source>
+        <translation>Diagramm der Geräte je Schicht über dem Takt</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s figures, a row for each speed and mode</source>
+        <translation>Die Zahlen des Plans, eine Zeile je Takt und Modus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Working out a shift of %1 at every speed, in both modes...</source>
+        <translation>Eine Schicht von %1 wird für jeden Takt in beiden Modi berechnet ...</translation>
+    </message>
+    <message>
+        <source>%1 at %2 % (%3 devices)</source>
+        <comment>mode at speed (devices)</comment>
+        <translation>%1 bei %2 % (%3 Geräte)</translation>
+    </message>
+    <message>
+        <source>Most devices in a shift of %1, with an operator who acts %2 after a call: %3. From the set-up: %4.</source>
+        <translation>Meiste Geräte in einer Schicht von %1, mit einem Bediener, der %2 nach einem Ruf handelt: %3. Ausgangslage: %4.</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Devices packed</source>
+        <translation>Verpackte Geräte</translation>
+    </message>
+    <message>
+        <source>Cartons closed</source>
+        <translation>Geschlossene Faltschachteln</translation>
+    </message>
+    <message>
+        <source>Cases closed</source>
+        <translation>Geschlossene Versandkartons</translation>
+    </message>
+    <message>
+        <source>Pallets completed</source>
+        <translation>Fertige Paletten</translation>
+    </message>
+    <message>
+        <source>Availability (%)</source>
+        <translation>Verfügbarkeit (%)</translation>
+    </message>
+    <message>
+        <source>Throughput while running (devices/min)</source>
+        <translation>Durchsatz im Lauf (Geräte/min)</translation>
+    </message>
+    <message>
+        <source>Running time (s)</source>
+        <translation>Laufzeit (s)</translation>
+    </message>
+    <message>
+        <source>Standing time (s)</source>
+        <translation>Stillstandszeit (s)</translation>
+    </message>
+    <message>
+        <source>%1: stops</source>
+        <translation>%1: Stopps</translation>
+    </message>
+    <message>
+        <source>%1: standing (s)</source>
+        <translation>%1: Stillstand (s)</translation>
+    </message>
+    <message>
+        <source>First stop</source>
+        <translation>Erster Stopp</translation>
+    </message>
+    <message>
+        <source>First stop after (s)</source>
+        <translation>Erster Stopp nach (s)</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecordWindow</name>
     <message>
         <source>% of capacity</source>
         <translation>% der Kapazität</translation>
@@ -357,6 +639,265 @@
     <message>
         <source>Forecast ahead</source>
         <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>%1, operator after %2</source>
+        <comment>a run&apos;s title, a duration</comment>
+        <translation>%1, Bediener nach %2</translation>
+    </message>
+    <message>
+        <source>Copied this run&apos;s levels over time</source>
+        <translation>Füllstände dieses Laufs im Zeitverlauf kopiert</translation>
+    </message>
+    <message>
+        <source>Stop in force</source>
+        <translation>Geltender Stopp</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s reaction time (s)</source>
+        <translation>Reaktionszeit des Bedieners (s)</translation>
+    </message>
+</context>
+<context>
+    <name>SetUpWindow</name>
+    <message>
+        <source>Defaults, %1, %2</source>
+        <comment>mode, speed</comment>
+        <translation>Standardwerte, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>starting point, mode, speed</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Set Up the Line - Tolvane Simulator</source>
+        <translation>Linie einrichten - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>Own set-up</source>
+        <translation>Eigene Einrichtung</translation>
+    </message>
+    <message>
+        <source>Start &amp;from:</source>
+        <translation>&amp;Ausgangslage:</translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation>&amp;Modus:</translation>
+    </message>
+    <message>
+        <source>The speed, as the presses of Speed +10% or Speed -10% give it</source>
+        <translation>Der Takt, wie ihn Klicks auf Takt +10 % oder Takt -10 % ergeben</translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation>Ta&amp;kt:</translation>
+    </message>
+    <message>
+        <source>&amp;Trays at the infeed:</source>
+        <translation>&amp;Trays im Zulauf:</translation>
+    </message>
+    <message>
+        <source>Devices in the active tra&amp;y:</source>
+        <translation>Geräte im aktuellen Tra&amp;y:</translation>
+    </message>
+    <message>
+        <source>Empty trays on the &amp;outfeed:</source>
+        <translation>Leere Trays im A&amp;uslauf:</translation>
+    </message>
+    <message>
+        <source>&amp;Cartons in the magazine:</source>
+        <translation>&amp;Faltschachteln im Magazin:</translation>
+    </message>
+    <message>
+        <source>&amp;IFUs in the loader:</source>
+        <translation>&amp;IFUs im Einleger:</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ses in the magazine:</source>
+        <translation>&amp;Versandkartons im Magazin:</translation>
+    </message>
+    <message>
+        <source>Devices in the current ca&amp;rton:</source>
+        <translation>Geräte in der aktuellen Falts&amp;chachtel:</translation>
+    </message>
+    <message>
+        <source>Cartons in the current cas&amp;e:</source>
+        <translation>Faltschachteln im aktuellen V&amp;ersandkarton:</translation>
+    </message>
+    <message>
+        <source>Cases on the pa&amp;llet:</source>
+        <translation>Versandkartons auf der Pa&amp;lette:</translation>
+    </message>
+    <message>
+        <source>What the set-up will do</source>
+        <translation>Was die Einrichtung bewirkt</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation>Stan&amp;dardwerte</translation>
+    </message>
+    <message>
+        <source>Fill in the line&apos;s start values, at 100 %, in 4-Pack</source>
+        <translation>Die Startwerte der Linie eintragen, bei 100 %, im 4-Pack</translation>
+    </message>
+    <message>
+        <source>From the Li&amp;ne</source>
+        <translation>Von der Li&amp;nie</translation>
+    </message>
+    <message>
+        <source>Fill in the line as it stands now</source>
+        <translation>Die Linie eintragen, wie sie jetzt steht</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy this set-up as a line of text</source>
+        <translation>Diese Einrichtung als Textzeile kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Fill in the set-up on the clipboard</source>
+        <translation>Die Einrichtung aus der Zwischenablage eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Make this the line&apos;s set-up, and put the line in its state: a new run</source>
+        <translation>Diese Einrichtung für die Linie übernehmen und die Linie in diesen Zustand versetzen: ein neuer Lauf</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Applied: %1</source>
+        <translation>Übernommen: %1</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>Started, the line does not stop at this speed.</source>
+        <translation>Gestartet stoppt die Linie bei diesem Takt nicht.</translation>
+    </message>
+    <message>
+        <source>Started, it stops after %1: %2, %3.</source>
+        <translation>Gestartet stoppt sie nach %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 after %2</source>
+        <comment>a box, when it would stop the line</comment>
+        <translation>%1 nach %2</translation>
+    </message>
+    <message>
+        <source>Then, each as it would stop the line: %1.</source>
+        <translation>Danach, jeweils wann es die Linie stoppen würde: %1.</translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation>Kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation>Eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>This is no set-up: a set-up is one line that begins with &quot;tolvane-setup %1&quot;</source>
+        <translation>Dies ist keine Einrichtung: Eine Einrichtung ist eine Zeile, die mit &quot;tolvane-setup %1&quot; beginnt</translation>
+    </message>
+    <message>
+        <source>version: set-ups of version %1 are not known here; this program reads version %2</source>
+        <translation>version: Einrichtungen der Version %1 sind hier unbekannt; dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>mode: &quot;%1&quot; is no mode; it is 4-Pack or 1-Pack</source>
+        <translation>mode: &quot;%1&quot; ist kein Modus; er lautet 4-Pack oder 1-Pack</translation>
+    </message>
+    <message>
+        <source>%1: the set-up has no &quot;%1=&quot; where it belongs</source>
+        <translation>%1: Der Einrichtung fehlt &quot;%1=&quot; an seiner Stelle</translation>
+    </message>
+    <message>
+        <source>speed: &quot;%1&quot; is no number of presses; it is 0, +1 to +15 or -1 to -22</source>
+        <translation>speed: &quot;%1&quot; ist keine Zahl von Klicks; sie lautet 0, +1 bis +15 oder -1 bis -22</translation>
+    </message>
+    <message>
+        <source>version: &quot;%1&quot; is no version number</source>
+        <translation>version: &quot;%1&quot; ist keine Versionsnummer</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no count; it is a whole number without sign or leading zeros</source>
+        <translation>%1: &quot;%2&quot; ist keine Anzahl; sie ist eine ganze Zahl ohne Vorzeichen oder führende Nullen</translation>
+    </message>
+    <message>
+        <source>The set-up ends with &quot;pallet=&quot;; &quot;%1&quot; follows it</source>
+        <translation>Die Einrichtung endet mit &quot;pallet=&quot;; danach folgt &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tray: %1 devices in the active tray, where the infeed holds no tray (it is 0 then)</source>
+        <translation>tray: %1 Geräte im aktuellen Tray, obwohl der Zulauf kein Tray hat (dann ist es 0)</translation>
+    </message>
+    <message>
+        <source>speed: %1 is more presses of Speed -10% than a set-up takes (%2)</source>
+        <translation>speed: %1 sind mehr Klicks auf Takt -10 %, als eine Einrichtung zulässt (%2)</translation>
+    </message>
+    <message>
+        <source>tray: %1 is fewer devices than an active tray holds (%2)</source>
+        <translation>tray: %1 sind weniger Geräte, als ein aktuelles Tray hält (%2)</translation>
+    </message>
+    <message>
+        <source>speed: %1 is more presses of Speed +10% than a set-up takes (+%2)</source>
+        <translation>speed: %1 sind mehr Klicks auf Takt +10 %, als eine Einrichtung zulässt (+%2)</translation>
+    </message>
+    <message>
+        <source>trays: %1 is more than the infeed holds (%2)</source>
+        <translation>trays: %1 sind mehr, als der Zulauf fasst (%2)</translation>
+    </message>
+    <message>
+        <source>tray: %1 is more than a tray holds (%2)</source>
+        <translation>tray: %1 sind mehr, als ein Tray fasst (%2)</translation>
+    </message>
+    <message>
+        <source>outfeed: %1 is more than the outfeed holds (%2)</source>
+        <translation>outfeed: %1 sind mehr, als der Auslauf fasst (%2)</translation>
+    </message>
+    <message>
+        <source>cartons: %1 is more than the magazine holds (%2)</source>
+        <translation>cartons: %1 sind mehr, als das Magazin fasst (%2)</translation>
+    </message>
+    <message>
+        <source>ifus: %1 is more than the loader holds (%2)</source>
+        <translation>ifus: %1 sind mehr, als der Einleger fasst (%2)</translation>
+    </message>
+    <message>
+        <source>cases: %1 is more than the magazine holds (%2)</source>
+        <translation>cases: %1 sind mehr, als das Magazin fasst (%2)</translation>
+    </message>
+    <message>
+        <source>carton: %1 is more than a %3 carton holds before it closes (%2)</source>
+        <translation>carton: %1 sind mehr, als eine %3-Faltschachtel vor dem Schließen fasst (%2)</translation>
+    </message>
+    <message>
+        <source>case: %1 is more than a %3 case holds before it closes (%2)</source>
+        <translation>case: %1 sind mehr, als ein %3-Versandkarton vor dem Schließen fasst (%2)</translation>
+    </message>
+    <message>
+        <source>pallet: %1 is more than the pallet holds (%2)</source>
+        <translation>pallet: %1 sind mehr, als die Palette fasst (%2)</translation>
     </message>
 </context>
 <context>
@@ -809,100 +1350,8 @@ The run record: %2</source>
 Das Laufprotokoll: %2</translation>
     </message>
     <message>
-        <source>Device Infeed</source>
-        <translation>Gerätezulauf</translation>
-    </message>
-    <message>
-        <source>Devices in the infeed</source>
-        <translation>Geräte im Zulauf</translation>
-    </message>
-    <message>
-        <source>+%1 Trays</source>
-        <translation>+%1 Trays</translation>
-    </message>
-    <message>
-        <source>Add %1 trays to the infeed</source>
-        <translation>%1 Trays in den Zulauf geben</translation>
-    </message>
-    <message>
-        <source>Tray Outfeed</source>
-        <translation>Tray-Auslauf</translation>
-    </message>
-    <message>
-        <source>Empty trays on the outfeed</source>
-        <translation>Leere Trays im Auslauf</translation>
-    </message>
-    <message>
-        <source>empty trays</source>
-        <translation>leere Trays</translation>
-    </message>
-    <message>
-        <source>Clear Outfeed</source>
-        <translation>Auslauf leeren</translation>
-    </message>
-    <message>
-        <source>Take the empty trays off the outfeed</source>
-        <translation>Die leeren Trays aus dem Auslauf nehmen</translation>
-    </message>
-    <message>
-        <source>Carton Magazine</source>
-        <translation>Faltschachtelmagazin</translation>
-    </message>
-    <message>
-        <source>Cartons in the magazine</source>
-        <translation>Faltschachteln im Magazin</translation>
-    </message>
-    <message>
         <source>cartons</source>
         <translation>Faltschachteln</translation>
-    </message>
-    <message>
-        <source>+%1 Cartons</source>
-        <translation>+%1 Faltschachteln</translation>
-    </message>
-    <message>
-        <source>Add %1 cartons to the magazine</source>
-        <translation>%1 Faltschachteln ins Magazin geben</translation>
-    </message>
-    <message>
-        <source>IFU Loader</source>
-        <translation>IFU-Einleger</translation>
-    </message>
-    <message>
-        <source>IFUs in the loader</source>
-        <translation>IFUs im Einleger</translation>
-    </message>
-    <message>
-        <source>IFUs</source>
-        <translation>IFUs</translation>
-    </message>
-    <message>
-        <source>+%1 IFUs</source>
-        <translation>+%1 IFUs</translation>
-    </message>
-    <message>
-        <source>Add %1 IFUs to the loader</source>
-        <translation>%1 IFUs in den Einleger geben</translation>
-    </message>
-    <message>
-        <source>Case Magazine</source>
-        <translation>Versandkartonmagazin</translation>
-    </message>
-    <message>
-        <source>Cases in the magazine</source>
-        <translation>Versandkartons im Magazin</translation>
-    </message>
-    <message>
-        <source>cases available</source>
-        <translation>Versandkartons verfügbar</translation>
-    </message>
-    <message>
-        <source>%1 Cases</source>
-        <translation>%1 Versandkartons</translation>
-    </message>
-    <message>
-        <source>Add %1 cases to the magazine</source>
-        <translation>%1 Versandkartons ins Magazin geben</translation>
     </message>
     <message>
         <source>Current Carton</source>
@@ -923,26 +1372,6 @@ Das Laufprotokoll: %2</translation>
     <message>
         <source>Cartons in the current case</source>
         <translation>Faltschachteln im aktuellen Versandkarton</translation>
-    </message>
-    <message>
-        <source>Finished Pallet</source>
-        <translation>Fertige Palette</translation>
-    </message>
-    <message>
-        <source>Cases on the pallet</source>
-        <translation>Versandkartons auf der Palette</translation>
-    </message>
-    <message>
-        <source>cases</source>
-        <translation>Versandkartons</translation>
-    </message>
-    <message>
-        <source>Replace Full Pallet</source>
-        <translation>Volle Palette tauschen</translation>
-    </message>
-    <message>
-        <source>Put an empty pallet in place of the full one</source>
-        <translation>Eine leere Palette an die Stelle der vollen stellen</translation>
     </message>
     <message>
         <source>%1, in a dialog</source>
@@ -966,6 +1395,83 @@ Das Laufprotokoll: %2</translation>
         <source>If started now, in line time: stops in %1, %2</source>
         <comment>when, which box</comment>
         <translation>Bei Start jetzt, in Linienzeit: Stopp in %1, %2</translation>
+    </message>
+    <message>
+        <source>Set Up...</source>
+        <translation>Einrichten ...</translation>
+    </message>
+    <message>
+        <source>Set up the state the line starts from</source>
+        <translation>Den Zustand einrichten, in dem die Linie beginnt</translation>
+    </message>
+    <message>
+        <source>Copy Set-up</source>
+        <translation>Einrichtung kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the line&apos;s set-up as a line of text</source>
+        <translation>Die Einrichtung der Linie als Textzeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the set-up: %1</source>
+        <translation>Einrichtung kopiert: %1</translation>
+    </message>
+    <message>
+        <source>Paste Set-up</source>
+        <translation>Einrichtung einfügen</translation>
+    </message>
+    <message>
+        <source>Set up the line as the clipboard&apos;s set-up has it</source>
+        <translation>Die Linie nach der Einrichtung aus der Zwischenablage einrichten</translation>
+    </message>
+    <message>
+        <source>Set up: %1</source>
+        <translation>Eingerichtet: %1</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Let an operator serve the line: refill, clear, replace, start</source>
+        <translation>Einen Bediener die Linie versorgen lassen: auffüllen, leeren, tauschen, starten</translation>
+    </message>
+    <message>
+        <source>Plan...</source>
+        <translation>Plan ...</translation>
+    </message>
+    <message>
+        <source>Plan a shift at every speed, in both modes</source>
+        <translation>Eine Schicht für jeden Takt planen, in beiden Modi</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s reaction time</source>
+        <translation>Reaktionszeit des Bedieners</translation>
+    </message>
+    <message>
+        <source>How long the operator takes to act once called for</source>
+        <translation>Wie lange der Bediener braucht, bis er nach einem Ruf handelt</translation>
+    </message>
+    <message>
+        <source>Operator: off</source>
+        <translation>Bediener: aus</translation>
+    </message>
+    <message>
+        <source>Operator: acts %1 after a warning</source>
+        <translation>Bediener: handelt %1 nach einer Warnung</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Levels</source>
+        <translation>&amp;Füllstände kopieren</translation>
+    </message>
+    <message>
+        <source>Copy this run&apos;s levels over time, a row a sample</source>
+        <translation>Die Füllstände dieses Laufs im Zeitverlauf kopieren, eine Zeile je Messpunkt</translation>
     </message>
 </context>
 </TS>

@@ -80,31 +80,52 @@
         <source>more than %1 h</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>RunRecordWindow</name>
     <message>
-        <source>Tray refills</source>
+        <source>Infeed nearly empty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Outfeed clearings</source>
+        <source>Outfeed nearly full</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Carton refills</source>
+        <source>Cartons nearly out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IFU refills</source>
+        <source>IFUs nearly out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Case refills</source>
+        <source>Cases nearly out</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pallets replaced</source>
+        <source>Pallet nearly full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two stops at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Infeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices in the infeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 Trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 trays to the infeed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -112,7 +133,55 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Tray refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tray Outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty trays on the outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the empty trays off the outfeed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Outfeed trays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outfeed clearings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carton Magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons in the magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 Cartons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 cartons to the magazine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -120,7 +189,51 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Carton refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFU Loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFUs in the loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 IFUs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 IFUs to the loader</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IFU refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Case Magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases in the magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cases available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 cases to the magazine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -128,9 +241,178 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Case refills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases on the pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace Full Pallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put an empty pallet in place of the full one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pallet cases</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pallets replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>Plan - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <comment>hours</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift, in hours of line time: 1 to 168 (a week)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shift:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the operator takes to act once called for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s &amp;reaction time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the table and the plot (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices per shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot of the devices per shift against the speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan&apos;s figures, a row for each speed and mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out a shift of %1 at every speed, in both modes...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2 % (%3 devices)</source>
+        <comment>mode at speed (devices)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most devices in a shift of %1, with an operator who acts %2 after a call: %3. From the set-up: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices packed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pallets completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throughput while running (devices/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: standing (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First stop after (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunRecordWindow</name>
     <message>
         <source>% of capacity</source>
         <translation type="unfinished"></translation>
@@ -356,6 +638,265 @@
     </message>
     <message>
         <source>Forecast ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, operator after %2</source>
+        <comment>a run&apos;s title, a duration</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied this run&apos;s levels over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop in force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s reaction time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetUpWindow</name>
+    <message>
+        <source>Defaults, %1, %2</source>
+        <comment>mode, speed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>starting point, mode, speed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up the Line - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Own set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start &amp;from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed, as the presses of Speed +10% or Speed -10% give it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;peed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trays at the infeed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices in the active tra&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty trays on the &amp;outfeed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cartons in the magazine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;IFUs in the loader:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;ses in the magazine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices in the current ca&amp;rton:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartons in the current cas&amp;e:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases on the pa&amp;llet:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the set-up will do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in the line&apos;s start values, at 100 %, in 4-Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the Li&amp;ne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in the line as it stands now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this set-up as a line of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill in the set-up on the clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the line&apos;s set-up, and put the line in its state: a new run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started, the line does not stop at this speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started, it stops after %1: %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 after %2</source>
+        <comment>a box, when it would stop the line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then, each as it would stop the line: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is no set-up: a set-up is one line that begins with &quot;tolvane-setup %1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version: set-ups of version %1 are not known here; this program reads version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode: &quot;%1&quot; is no mode; it is 4-Pack or 1-Pack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the set-up has no &quot;%1=&quot; where it belongs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed: &quot;%1&quot; is no number of presses; it is 0, +1 to +15 or -1 to -22</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version: &quot;%1&quot; is no version number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no count; it is a whole number without sign or leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set-up ends with &quot;pallet=&quot;; &quot;%1&quot; follows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tray: %1 devices in the active tray, where the infeed holds no tray (it is 0 then)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed: %1 is more presses of Speed -10% than a set-up takes (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tray: %1 is fewer devices than an active tray holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed: %1 is more presses of Speed +10% than a set-up takes (+%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trays: %1 is more than the infeed holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tray: %1 is more than a tray holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outfeed: %1 is more than the outfeed holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cartons: %1 is more than the magazine holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ifus: %1 is more than the loader holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cases: %1 is more than the magazine holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>carton: %1 is more than a %3 carton holds before it closes (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>case: %1 is more than a %3 case holds before it closes (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pallet: %1 is more than the pallet holds (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -808,99 +1349,7 @@ The run record: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Infeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Devices in the infeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+%1 Trays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add %1 trays to the infeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tray Outfeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty trays on the outfeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>empty trays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Outfeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Take the empty trays off the outfeed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Carton Magazine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cartons in the magazine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>cartons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+%1 Cartons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add %1 cartons to the magazine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IFU Loader</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IFUs in the loader</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IFUs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+%1 IFUs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add %1 IFUs to the loader</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Case Magazine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cases in the magazine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cases available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Cases</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add %1 cases to the magazine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -924,26 +1373,6 @@ The run record: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Finished Pallet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cases on the pallet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cases</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace Full Pallet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Put an empty pallet in place of the full one</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, in a dialog</source>
         <translation type="unfinished"></translation>
     </message>
@@ -964,6 +1393,83 @@ The run record: %2</source>
     <message>
         <source>If started now, in line time: stops in %1, %2</source>
         <comment>when, which box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the state the line starts from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the line&apos;s set-up as a line of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the set-up: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the line as the clipboard&apos;s set-up has it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Let an operator serve the line: refill, clear, replace, start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan a shift at every speed, in both modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s reaction time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the operator takes to act once called for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator: off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator: acts %1 after a warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this run&apos;s levels over time, a row a sample</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -120,8 +120,8 @@ pressed = []
 enabled = 0
 for button in main_buttons:
     try:
-        if button.name == "Help":
-            continue  # its menu, said above
+        if button.name in ("Help", "Set Up...", "Plan..."):
+            continue  # its menu, said above; windows of their own
         if not button.getState().contains(pyatspi.STATE_ENABLED):
             continue  # "Replace Full Pallet", with no full pallet: nothing to press
         enabled += 1
@@ -132,7 +132,7 @@ for button in main_buttons:
     except Exception as error:  # a D-Bus error: "No such object path", say
         print(f"   {button.name}: {error}")
     pump(0.2)
-check(len(main_buttons) == 12 and len(pressed) == enabled == 10,
+check(len(main_buttons) == 14 and len(pressed) == enabled == 10,
       f"after the run record opened and closed 50 times, every enabled main-window button takes Press "
       f"({len(pressed)} of {enabled})")
 

@@ -60,8 +60,8 @@ TEST_F(Access, TabOrderFollowsTheLayout)
         w = w->nextInFocusChain();
     } while (w != start);
     EXPECT_EQ(chain, (QStringList{"Start", "Pause", "Reset", "Speed +10%", "Speed -10%", "Help", "4-Pack",
-                                  "1-Pack", "+5 Trays", "Clear Outfeed", "+20 Cartons", "+100 IFUs",
-                                  "10 Cases", "Replace Full Pallet"}));
+                                  "1-Pack", "Set Up...", "Plan...", "Operator", "+5 Trays", "Clear Outfeed",
+                                  "+20 Cartons", "+100 IFUs", "10 Cases", "Replace Full Pallet"}));
 }
 
 TEST_F(Access, EveryControlWorksFromTheKeyboard)

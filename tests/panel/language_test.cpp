@@ -22,13 +22,14 @@
 
 #include "line_texts.h"
 #include "panel_fixture.h"
+#include "plan_window.h"
 #include "run_record_window.h"
 #include "translations.h"
 #include "widgets.h"
 
 namespace {
 
-using tolvane::STOP_REASONS;
+using tolvane::SUPPLIES;
 
 // German for as long as it lives: the locale, the program's texts and Qt's.
 class InGerman {
@@ -96,7 +97,7 @@ void texts_of(QWidget* top, QStringList& texts)
     }
 }
 
-// Both windows and both dialogs of a line run to its first stop, then
+// Every window and dialog of a line run to its first stop, then
 // refilled, started and paused: the marks, the countdowns, the forecast, a
 // finished run to compare with.
 QStringList every_text()
@@ -123,6 +124,9 @@ QStringList every_text()
     sim.line.pause();
     sim.update_display();
     sim.record_window()->refresh();
+    sim.open_set_up();
+    sim.open_plan();
+    EXPECT_TRUE(QTest::qWaitFor([&sim] { return !sim.plan_window()->computing(); }, 60'000));
     settle();
     texts_of(&window, texts);
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -136,11 +140,12 @@ QStringList every_text()
 }
 
 // What is left of a text once its names, units, keys and numbers are taken
-// out: words of a language, if any.
+// out (and a set-up's line of text, the same in every language): words of a
+// language, if any.
 QString words_of(QString text)
 {
     static const QRegularExpression names(QStringLiteral(
-        "Tolvane Simulator|GNU General Public "
+        "tolvane-setup .*|Tolvane Simulator|GNU General Public "
         "License|GPL-3.0-or-later|[14]-Pack|IFUs?|Trays?|Start|Pause|Status|"
         "Tab|Esc|Strg|Alt|F\\d+|x\\d+|\\b(min|h|s)\\b|<[^>]*>|&[a-z]+;|nobr|[^A-Za-zÄÖÜäöüß]"));
     return text.remove(names);
@@ -175,9 +180,9 @@ TEST(Language, EveryTextIsGermanButNamesAndUnits)
 // Under English the line's texts are its own, byte for byte.
 TEST(Language, InEnglishTheLinesTextsAreItsOwn)
 {
-    for (const tolvane::StopReasonRow& reason : STOP_REASONS) {
-        EXPECT_EQ(line_texts::status(reason.reason), qstr(reason.text));
-        EXPECT_EQ(line_texts::short_name(reason.reason), qstr(reason.short_name));
+    for (const tolvane::Supply& s : SUPPLIES) {
+        EXPECT_EQ(line_texts::status(s.stop), qstr(s.stop_text));
+        EXPECT_EQ(line_texts::short_name(s.stop), qstr(s.short_name));
     }
     for (tolvane::Status status : {tolvane::Status::READY, tolvane::Status::RUNNING, tolvane::Status::PAUSED})
         EXPECT_EQ(line_texts::status(status), qstr(status.text()));
@@ -273,9 +278,9 @@ namespace {
 // The texts a language gives the program and the toolkit, as installed for
 // a locale; the translators are removed again afterwards.
 struct Installed {
-    QString reset;        // the program's "Reset"
-    QString close;        // the toolkit's dialog button
-    QString shift_up;     // a key the toolkit names
+    QString reset;     // the program's "Reset"
+    QString close;     // the toolkit's dialog button
+    QString shift_up;  // a key the toolkit names
     QString escape;
 };
 

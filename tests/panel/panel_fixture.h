@@ -27,6 +27,14 @@ inline void settle()
         QCoreApplication::processEvents();
 }
 
+// Whether `window` becomes the window with the keyboard focus. (Qt's
+// qWaitForWindowActive also counts a window active while a dialog of its
+// has the focus, and a dialog while its parent has.)
+inline bool becomes_active(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 class PanelTest : public ::testing::Test {
 protected:
     PanelTest() { window.show(); }

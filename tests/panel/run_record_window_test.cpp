@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include "panel_fixture.h"
 #include "run_record_window.h"
+#include "supplies.h"
 
 namespace {
 
@@ -157,8 +158,8 @@ TEST_F(TwoStops, PlotsSixLevelsABandAStopAndTheRefill)
         if (!series->name().startsWith(QLatin1String("Forecast")) && series->count() > 0)
             levels.append(series->name());
     EXPECT_EQ(levels.size(), 6) << levels.join(QLatin1Char(',')).toStdString();
-    for (const char* name : RunRecordWindow::SERIES_NAMES)
-        EXPECT_TRUE(levels.contains(QLatin1String(name))) << name;
+    for (const tolvane::Supply& s : tolvane::SUPPLIES)
+        EXPECT_TRUE(levels.contains(QLatin1String(s.series_name))) << s.series_name;
 
     // Bands of four corners, each from the stop to the Start (or now), in
     // minutes, named by the reason.
@@ -388,7 +389,8 @@ TEST_F(TwoStops, LevelsAreFlatWhileTheLineStandsAndStepAtARefill)
 
     // The second stop stands now: from its tick to now, every level is flat.
     const double second = (1350 + 90 + 26) / 60.0, now = (1350 + 90 + 26 + 30) / 60.0;
-    for (const char* name : RunRecordWindow::SERIES_NAMES) {
+    for (const tolvane::Supply& s : tolvane::SUPPLIES) {
+        const char* name = s.series_name;
         const QList<QPointF> points = levels(name);
         ASSERT_FALSE(points.isEmpty());
         EXPECT_DOUBLE_EQ(points.back().x(), now) << name;
@@ -457,8 +459,8 @@ TEST_F(RecordTest, CopyPutsTheFiguresAndThePlotsOnTheClipboard)
         // Every figure but the words is a number a spreadsheet reads.
         for (const auto& run : runs)
             for (const auto& [header, cell] : run) {
-                if (header == "Mode" || header == "First stop" || header.startsWith("Forecast: ") ||
-                    cell.isEmpty())
+                if (header == "Mode" || header == "First stop" || header == "Set-up" ||
+                    header.startsWith("Forecast: ") || cell.isEmpty())
                     continue;
                 bool number = false;
                 cell.toDouble(&number);
@@ -623,7 +625,8 @@ TEST_F(RecordTest, LegendNamesWhatIsDrawnWhateverHappened)
 {
     RunRecordWindow* record = open();
     ASSERT_NE(record, nullptr);
-    const QStringList levels = {"Infeed devices", "Outfeed trays", "Cartons", "IFUs", "Cases", "Pallet cases"};
+    const QStringList levels = {"Infeed devices", "Outfeed trays", "Cartons",
+                                "IFUs",           "Cases",         "Pallet cases"};
     // What a side's plot draws, named as the legend names it.
     auto drawn = [&](RunRecordWindow::Side side) {
         QStringList names = levels;
@@ -651,7 +654,8 @@ TEST_F(RecordTest, LegendNamesWhatIsDrawnWhateverHappened)
             EXPECT_EQ(shown.removeDuplicates(), 0) << after;
             shown.sort();
             expected.sort();
-            EXPECT_EQ(shown, expected) << after << (side == RunRecordWindow::PRESENT ? ", this run" : ", compared");
+            EXPECT_EQ(shown, expected)
+                << after << (side == RunRecordWindow::PRESENT ? ", this run" : ", compared");
         }
     };
     check("opening");
@@ -810,9 +814,9 @@ TEST_F(RecordTest, LinesThatLieOnEachOtherDifferInWidthAndBandsAreNoLevelsColour
             band_colours.append(band->brush().color());
     }
     EXPECT_NE(pens["IFUs"].width(), pens["Cases"].width());
-    for (const char* name : RunRecordWindow::SERIES_NAMES)
+    for (const tolvane::Supply& s : tolvane::SUPPLIES)
         for (const QColor& band : band_colours)
-            EXPECT_GT(distance(pens[QString::fromLatin1(name)].color(), band), 40) << name;
+            EXPECT_GT(distance(pens[QString::fromLatin1(s.series_name)].color(), band), 40) << s.series_name;
 }
 
 // The tables read at 4.5:1 or more in every palette state, even where the

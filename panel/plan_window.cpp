@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan_window.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include "line_texts.h"
+#include "run_record_window.h"
+#include "screen_fit.h"
+#include "setup_window.h"
+#include "supplies.h"
+#include "widgets.h"
+
+using namespace tolvane;
+
+namespace {
+
+// A piece of work between two looks at the event loop, in wall time.
+constexpr qint64 PIECE_MS = 20;
+// How long the plan may take before its progress is shown.
+constexpr qint64 BLINK_MS = 200;
+
+double speed_percent(int steps) { return speed_factor_of(steps) * 100; }
+
+std::size_t mode_index(PackMode mode) { return mode == PackMode::ONE_PACK ? 1 : 0; }
+
+}  // namespace
+
+PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
+                       std::function<void(double)> set_reaction, QWidget* parent)
+    : QWidget(parent, Qt::Window), set_up_(std::move(set_up)), set_reaction_(std::move(set_reaction))
+{
+    setWindowTitle(tr("Plan - Tolvane Simulator"));
+    setObjectName(QStringLiteral("plan"));
+    auto* outer = new QVBoxLayout(this);
+
+    outer->addLayout(build_controls(reaction));
+
+    answer_ = new QLabel;
+    answer_->setObjectName(QStringLiteral("answer"));
+    answer_->setWordWrap(true);
+    answer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    outer->addWidget(answer_);
+
+    outer->addWidget(build_chart(), 3);
+
+    table_ = new QTableWidget;
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->verticalHeader()->hide();
+    table_->setAccessibleName(tr("The plan's figures, a row for each speed and mode"));
+    table_->setPalette(
+        readable_palette(palette(), {QPalette::Active, QPalette::Inactive, QPalette::Disabled}));
+    outer->addWidget(table_, 4);
+
+    // Copy and Close, its keys in this window.
+    auto* copy = new QAction(tr("&Copy"), this);
+    copy->setShortcuts(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, this, [this] { this->copy(); });
+    auto* close = new QAction(tr("Close"), this);
+    close->setShortcuts(QKeySequence::Cancel);
+    QObject::connect(close, &QAction::triggered, this, &QWidget::close);
+    addActions({copy, close});
+    QObject::connect(copy_button_, &QPushButton::clicked, copy, &QAction::trigger);
+
+    QObject::connect(shift_box_, &QSpinBox::valueChanged, this, [this] { recompute(); });
+    QObject::connect(reaction_box_, &QSpinBox::valueChanged, this, [this](int seconds) {
+        set_reaction_(seconds);
+        recompute();
+    });
+    keep_text_readable(*this);
+    new ScreenFit(*this, [this](QSize room) { return QSize(1100, 760).boundedTo(room); });
+    recompute();
+}
+
+PlanWindow::~PlanWindow() = default;
+
+// The shift and the reaction time, the progress, and Copy.
+QHBoxLayout* PlanWindow::build_controls(double reaction)
+{
+    auto* controls = new QHBoxLayout;
+    shift_box_ = new QSpinBox;
+    shift_box_->setRange(static_cast<int>(SHORTEST_SHIFT / 3600), static_cast<int>(LONGEST_SHIFT / 3600));
+    shift_box_->setValue(8);
+    shift_box_->setSuffix(tr(" h", "hours"));
+    shift_box_->setToolTip(tr("The shift, in hours of line time: 1 to 168 (a week)"));
+    auto* shift_label = new QLabel(tr("&Shift:"));
+    shift_label->setBuddy(shift_box_);
+    reaction_box_ = new QSpinBox;
+    reaction_box_->setRange(0, static_cast<int>(Operator::MOST_REACTION));
+    reaction_box_->setSingleStep(10);
+    reaction_box_->setValue(static_cast<int>(reaction));
+    reaction_box_->setSuffix(tr(" s", "seconds"));
+    reaction_box_->setToolTip(tr("How long the operator takes to act once called for"));
+    auto* reaction_label = new QLabel(tr("Operator's &reaction time:"));
+    reaction_label->setBuddy(reaction_box_);
+    copy_button_ = new QPushButton(tr("&Copy"));
+    copy_button_->setToolTip(tr("Copy the table and the plot (%1)")
+                                 .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    copied_ = new Readout({tr("Copied the plan")});
+    progress_ = new QProgressBar;
+    progress_->setRange(0, 1000);
+    progress_->setAccessibleName(tr("Working out the plan"));
+    QSizePolicy keep = progress_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(keep);
+    progress_->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{shift_label, shift_box_, reaction_label, reaction_box_})
+        controls->addWidget(w);
+    controls->addSpacing(20);
+    controls->addWidget(progress_, 1);
+    controls->addWidget(copied_);
+    controls->addWidget(copy_button_);
+    return controls;
+}
+
+// Devices per shift against the speed, a line a mode, the best of each marked.
+QChartView* PlanWindow::build_chart()
+{
+    chart_ = new QChart;
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    x_ = new QValueAxis;
+    x_->setTitleText(tr("Speed (%)"));
+    x_->setRange(40, 270);
+    x_->setLabelFormat(QStringLiteral("%.0f"));
+    y_ = new QValueAxis;
+    y_->setTitleText(tr("Devices per shift"));
+    y_->setLabelFormat(QStringLiteral("%.0f"));
+    chart_->addAxis(x_, Qt::AlignBottom);
+    chart_->addAxis(y_, Qt::AlignLeft);
+    const QColor background = palette().color(QPalette::Base);
+    for (std::size_t m = 0; m < 2; ++m) {
+        lines_[m] = new QLineSeries;
+        lines_[m]->setName(line_texts::mode(PACK_MODES[m]));
+        lines_[m]->setPen(QPen(RunRecordWindow::level_colour(m == 0 ? 0 : 3, background), 2));
+        best_[m] = new QScatterSeries;
+        best_[m]->setName(tr("Most, %1").arg(line_texts::mode(PACK_MODES[m])));
+        best_[m]->setMarkerSize(12);
+        best_[m]->setColor(lines_[m]->pen().color());
+        for (QXYSeries* series : {static_cast<QXYSeries*>(lines_[m]), static_cast<QXYSeries*>(best_[m])}) {
+            chart_->addSeries(series);
+            series->attachAxis(x_);
+            series->attachAxis(y_);
+        }
+    }
+    view_ = new QChartView(chart_);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(360, 220);
+    view_->setAccessibleName(tr("Plot of the devices per shift against the speed"));
+    return view_;
+}
+
+void PlanWindow::set_reaction(double seconds)
+{
+    if (reaction_box_->value() != static_cast<int>(seconds))
+        reaction_box_->setValue(static_cast<int>(seconds));  // and works it out again
+}
+
+void PlanWindow::set_up_changed() { recompute(); }
+
+void PlanWindow::set_shift(double seconds)
+{
+    shift_box_->setValue(static_cast<int>(std::lround(seconds / 3600)));
+}
+
+bool PlanWindow::computing() const { return !plan_->done(); }
+
+// A plan afresh; the work goes on in pieces on the event loop.
+void PlanWindow::recompute()
+{
+    plan_ = std::make_unique<Plan>(set_up_(), shift_box_->value() * 3600.0, reaction_box_->value());
+    started_.start();
+    copied_->clear();
+    show_plan();
+    if (!queued_) {
+        queued_ = true;
+        QTimer::singleShot(0, this, [this] { work(); });
+    }
+}
+
+// A piece of the plan, as much as some 20 ms of wall time take, then the
+// window answers again. Its progress shows once it takes longer than a blink.
+void PlanWindow::work()
+{
+    queued_ = false;
+    QElapsedTimer piece;
+    piece.start();
+    while (!plan_->done() && piece.elapsed() < PIECE_MS)
+        plan_->run(2'000);
+    progress_->setValue(static_cast<int>(plan_->progress() * 1000));
+    progress_->setVisible(!plan_->done() && started_.elapsed() > BLINK_MS);
+    show_plan();
+    if (!plan_->done()) {
+        queued_ = true;
+        QTimer::singleShot(0, this, [this] { work(); });
+    }
+}
+
+// The best of a mode: the most devices in the shift, at the lowest speed
+// that packs them.
+QString PlanWindow::answer() const
+{
+    const std::vector<PlanRow>& rows = plan_->rows();
+    const QString shift = line_texts::duration(plan_->shift());
+    if (!plan_->done())
+        return tr("Working out a shift of %1 at every speed, in both modes...").arg(shift);
+    QStringList best;
+    for (PackMode mode : PACK_MODES) {
+        const PlanRow* top = nullptr;
+        for (const PlanRow& row : rows)
+            if (row.mode == mode && (!top || row.devices > top->devices))
+                top = &row;
+        best.append(tr("%1 at %2 % (%3 devices)", "mode at speed (devices)")
+                        .arg(line_texts::mode(mode), local_fixed(speed_percent(top->speed_steps), 0))
+                        .arg(top->devices));
+    }
+    return tr("Most devices in a shift of %1, with an operator who acts %2 after a call: %3. From the "
+              "set-up: %4.")
+        .arg(shift, line_texts::duration(plan_->reaction()), best.join(QStringLiteral("; ")),
+             set_up_title(plan_->set_up()));
+}
+
+std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row) const
+{
+    std::vector<std::pair<QString, QString>> cells;
+    auto add = [&cells](const QString& header, const QString& cell) { cells.emplace_back(header, cell); };
+    auto number = [](std::optional<double> value, int decimals) {
+        return value && std::isfinite(*value) ? local_fixed(*value, decimals) : QString();
+    };
+    const RunFigures& f = row.figures;
+    add(tr("Mode"), line_texts::mode(row.mode));
+    add(tr("Speed (%)"), local_fixed(speed_percent(row.speed_steps), 1));
+    add(tr("Devices packed"), QString::number(row.devices));
+    add(tr("Cartons closed"), QString::number(row.cartons));
+    add(tr("Cases closed"), QString::number(row.cases));
+    add(tr("Pallets completed"), QString::number(row.pallets));
+    add(tr("Availability (%)"),
+        number(f.availability ? std::optional(*f.availability * 100) : std::nullopt, 1));
+    add(tr("Throughput while running (devices/min)"), number(f.throughput, 1));
+    add(tr("Running time (s)"), number(f.running_s, 1));
+    add(tr("Standing time (s)"), number(f.standing_s, 1));
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        const QString reason = line_texts::status(static_cast<StopReason>(i));
+        add(tr("%1: stops").arg(reason), QString::number(f.by_reason[i].count));
+        add(tr("%1: standing (s)").arg(reason), number(f.by_reason[i].standing_s, 1));
+    }
+    add(tr("First stop"), f.first_stop ? line_texts::status(f.first_stop->reason) : QString());
+    add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->at, 1) : QString());
+    return cells;
+}
+
+void PlanWindow::show_plan()
+{
+    answer_->setText(answer());
+    const std::vector<PlanRow>& rows = plan_->rows();
+    std::array<QList<QPointF>, 2> points;
+    std::array<QList<QPointF>, 2> best;
+    double most = 0;
+    for (const PlanRow& row : rows) {
+        const std::size_t m = mode_index(row.mode);
+        points[m].append({speed_percent(row.speed_steps), static_cast<double>(row.devices)});
+        most = std::max(most, static_cast<double>(row.devices));
+        if (best[m].isEmpty() || row.devices > best[m].front().y())
+            best[m] = {points[m].back()};
+    }
+    for (std::size_t m = 0; m < 2; ++m) {
+        lines_[m]->replace(points[m]);
+        best_[m]->replace(plan_->done() ? best[m] : QList<QPointF>());
+    }
+    y_->setRange(0, std::max(10.0, most * 1.1));
+
+    table_->setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto cells = columns(rows[r]);
+        if (table_->columnCount() != static_cast<int>(cells.size())) {
+            table_->setColumnCount(static_cast<int>(cells.size()));
+            QStringList headers;
+            for (const auto& cell : cells)
+                headers.append(cell.first);
+            table_->setHorizontalHeaderLabels(headers);
+        }
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            QTableWidgetItem* item = table_->item(static_cast<int>(r), static_cast<int>(c));
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
+            }
+            item->setText(cells[c].second);
+        }
+    }
+}
+
+QString PlanWindow::figures_text() const
+{
+    QString text;
+    const std::vector<PlanRow>& rows = plan_->rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto cells = columns(rows[r]);
+        QStringList line;
+        if (r == 0) {
+            for (const auto& cell : cells)
+                line.append(cell.first);
+            text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+            line.clear();
+        }
+        for (const auto& cell : cells)
+            line.append(cell.second);
+        text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QImage PlanWindow::plot_image() const { return view_->grab().toImage(); }
+
+void PlanWindow::copy()
+{
+    auto* data = new QMimeData;
+    data->setText(figures_text());
+    data->setImageData(plot_image());
+    QGuiApplication::clipboard()->setMimeData(data);
+    copied_->setText(tr("Copied the plan"));
+}

@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "setup_window.h"
+
+#include <cmath>
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "countdown.h"
+#include "line_texts.h"
+#include "packaging_line.h"
+#include "screen_fit.h"
+#include "supplies.h"
+#include "widgets.h"
+
+using namespace tolvane;
+
+namespace {
+
+QString percent_of(int steps) { return local_fixed(speed_factor_of(steps) * 100, 0) + QStringLiteral(" %"); }
+
+// A field past its greatest value: "cartons: 1200 is more than the magazine
+// holds (1000)".
+QString more_than_text(const SetUpProblem& p, const QString& value, const QString& limit)
+{
+    using P = SetUpProblem;
+    auto say = [](const char* text) { return QCoreApplication::translate("SetUpWindow", text); };
+    const QString mode = line_texts::mode(p.mode);
+    switch (p.field) {
+        case P::SPEED:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "speed: %1 is more presses of Speed +10% than a set-up takes (+%2)"))
+                .arg(value, limit);
+        case P::TRAYS:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "trays: %1 is more than the infeed holds (%2)"))
+                .arg(value, limit);
+        case P::TRAY:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "tray: %1 is more than a tray holds (%2)"))
+                .arg(value, limit);
+        case P::OUTFEED:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "outfeed: %1 is more than the outfeed holds (%2)"))
+                .arg(value, limit);
+        case P::CARTONS:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "cartons: %1 is more than the magazine holds (%2)"))
+                .arg(value, limit);
+        case P::IFUS:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "ifus: %1 is more than the loader holds (%2)"))
+                .arg(value, limit);
+        case P::CASES:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "cases: %1 is more than the magazine holds (%2)"))
+                .arg(value, limit);
+        case P::CARTON:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "carton: %1 is more than a %3 carton holds before it closes (%2)"))
+                .arg(value, limit, mode);
+        case P::CASE:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "case: %1 is more than a %3 case holds before it closes (%2)"))
+                .arg(value, limit, mode);
+        default:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "pallet: %1 is more than the pallet holds (%2)"))
+                .arg(value, limit);
+    }
+}
+
+}  // namespace
+
+QString set_up_title(const SetUp& set_up)
+{
+    const char* name = set_up_name(set_up);
+    const QString speed = percent_of(set_up.speed_steps);
+    if (!name)
+        return QCoreApplication::translate("SetUpWindow", "Defaults, %1, %2", "mode, speed")
+            .arg(line_texts::mode(set_up.mode), speed);
+    return QCoreApplication::translate("SetUpWindow", "%1, %2, %3", "starting point, mode, speed")
+        .arg(line_texts::translated(name), line_texts::mode(set_up.mode), speed);
+}
+
+QString problem_text(const SetUpProblem& p)
+{
+    using P = SetUpProblem;
+    static constexpr const char* KEYS[] = {"",       "version", "mode",    "speed", "trays",
+                                           "tray",   "outfeed", "cartons", "ifus",  "cases",
+                                           "carton", "case",    "pallet"};
+    const QString key = QLatin1String(KEYS[p.field]);
+    const QString value = QString::fromStdString(p.value);
+    const QString limit = QString::number(p.limit);
+    auto say = [](const char* text) { return QCoreApplication::translate("SetUpWindow", text); };
+    switch (p.kind) {
+        case P::NOT_A_SET_UP:
+            return say(QT_TRANSLATE_NOOP(
+                           "SetUpWindow",
+                           "This is no set-up: a set-up is one line that begins with \"tolvane-setup %1\""))
+                .arg(SET_UP_VERSION);
+        case P::UNKNOWN:
+            if (p.field == P::VERSION)
+                return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                             "version: set-ups of version %1 are not known here; this "
+                                             "program reads version %2"))
+                    .arg(value, limit);
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "mode: \"%1\" is no mode; it is 4-Pack or 1-Pack"))
+                .arg(value);
+        case P::MISSING:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "%1: the set-up has no \"%1=\" where it belongs"))
+                .arg(key);
+        case P::NOT_A_COUNT:
+            if (p.field == P::SPEED)
+                return say(QT_TRANSLATE_NOOP(
+                               "SetUpWindow",
+                               "speed: \"%1\" is no number of presses; it is 0, +1 to +15 or -1 to -22"))
+                    .arg(value);
+            if (p.field == P::VERSION)
+                return say(QT_TRANSLATE_NOOP("SetUpWindow", "version: \"%1\" is no version number"))
+                    .arg(value);
+            return say(QT_TRANSLATE_NOOP(
+                           "SetUpWindow",
+                           "%1: \"%2\" is no count; it is a whole number without sign or leading zeros"))
+                .arg(key, value);
+        case P::LEFT_OVER:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "The set-up ends with \"pallet=\"; \"%1\" follows it"))
+                .arg(value);
+        case P::NOT_WITHOUT:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "tray: %1 devices in the active tray, where the infeed holds no "
+                                         "tray (it is 0 then)"))
+                .arg(value);
+        case P::LESS_THAN:
+            if (p.field == P::SPEED)
+                return say(QT_TRANSLATE_NOOP(
+                               "SetUpWindow",
+                               "speed: %1 is more presses of Speed -10% than a set-up takes (%2)"))
+                    .arg(value, limit);
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "tray: %1 is fewer devices than an active tray holds (%2)"))
+                .arg(value, limit);
+        case P::MORE_THAN:
+            break;
+    }
+    return more_than_text(p, value, limit);
+}
+
+SpeedBox::SpeedBox()
+{
+    setRange(FEWEST_SPEED_STEPS, MOST_SPEED_STEPS);
+    setAlignment(Qt::AlignRight);
+}
+
+QString SpeedBox::textFromValue(int steps) const { return percent_of(steps); }
+
+int SpeedBox::valueFromText(const QString& text) const
+{
+    const QString typed = text.simplified().remove(QLatin1Char(' '));
+    for (int steps = FEWEST_SPEED_STEPS; steps <= MOST_SPEED_STEPS; ++steps)
+        if (percent_of(steps).remove(QLatin1Char(' ')) == typed ||
+            percent_of(steps).remove(QStringLiteral(" %")) == typed)
+            return steps;
+    return value();
+}
+
+QValidator::State SpeedBox::validate(QString& text, int&) const
+{
+    const QString typed = text.simplified().remove(QLatin1Char(' '));
+    bool begins = false;
+    for (int steps = FEWEST_SPEED_STEPS; steps <= MOST_SPEED_STEPS; ++steps) {
+        const QString shown = percent_of(steps).remove(QLatin1Char(' '));
+        if (shown == typed || shown.chopped(1) == typed)
+            return QValidator::Acceptable;
+        begins = begins || shown.startsWith(typed);
+    }
+    return begins ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<void(const SetUp&)> apply,
+                         QWidget* parent)
+    : QDialog(parent), line_now_(std::move(line_now)), apply_(std::move(apply))
+{
+    setWindowTitle(tr("Set Up the Line - Tolvane Simulator"));
+    setObjectName(QStringLiteral("set_up"));
+    setModal(false);
+    // The fields scroll where the screen is too small for them; the buttons
+    // stay in view below.
+    auto* window_layout = new QVBoxLayout(this);
+    auto* scroll = new FittingScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    window_layout->addWidget(scroll);
+    auto* content = new QWidget;
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    build_fields(outer);
+
+    // What it will do, worked out as it is edited; and what a paste found.
+    outcome_ = new QLabel;
+    outcome_->setObjectName(QStringLiteral("outcome"));
+    outcome_->setWordWrap(true);
+    outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    outcome_->setAccessibleDescription(tr("What the set-up will do"));
+    outer->addWidget(outcome_);
+    message_ = new QLabel;
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setWordWrap(true);
+    outer->addWidget(message_);
+
+    scroll->setWidget(content);
+    window_layout->addLayout(build_buttons());
+
+    show_set_up(line_now_());
+    new ScreenFit(*this, [this](QSize) { return sizeHint(); });
+}
+
+// The starting points, the mode, the speed and a field for each level.
+void SetUpWindow::build_fields(QVBoxLayout* outer)
+{
+    // A ready starting point fills in its levels; the mode and speed stay.
+    starting_point_ = new QComboBox;
+    starting_point_->addItem(tr("Own set-up"));
+    for (const Preset& preset : PRESETS)
+        starting_point_->addItem(line_texts::translated(preset.name));
+    auto* from = new QHBoxLayout;
+    auto* from_label = new QLabel(tr("Start &from:"));
+    from_label->setBuddy(starting_point_);
+    from->addWidget(from_label);
+    from->addWidget(starting_point_);
+    from->addStretch();
+    outer->addLayout(from);
+    QObject::connect(starting_point_, &QComboBox::activated, this, [this](int index) {
+        if (index > 0)
+            show_set_up(with_levels(set_up(), PRESETS[static_cast<std::size_t>(index - 1)].levels));
+    });
+
+    form_ = new QFormLayout;
+    outer->addLayout(form_);
+    auto* mode_row = new QHBoxLayout;
+    auto* modes = new QButtonGroup(this);
+    for (std::size_t i = 0; i < modes_.size(); ++i) {
+        modes_[i] = new QRadioButton(line_texts::mode(PACK_MODES[i]));
+        modes->addButton(modes_[i]);
+        mode_row->addWidget(modes_[i]);
+        QObject::connect(modes_[i], &QRadioButton::toggled, this, [this] { follow(); });
+    }
+    mode_row->addStretch();
+    auto* mode_label = new QLabel(tr("&Mode:"));
+    mode_label->setBuddy(modes_[0]);
+    form_->addRow(mode_label, mode_row);
+    speed_ = new SpeedBox;
+    speed_->setToolTip(tr("The speed, as the presses of Speed +10% or Speed -10% give it"));
+    form_->addRow(tr("S&peed:"), speed_);
+    QObject::connect(speed_, &QSpinBox::valueChanged, this, [this] { follow(); });
+    trays_ = add_count(tr("&Trays at the infeed:"), MAX_INFEED_TRAYS);
+    active_tray_ = add_count(tr("Devices in the active tra&y:"), TRAY_SIZE);
+    outfeed_ = add_count(tr("Empty trays on the &outfeed:"), MAX_OUTFEED_TRAYS);
+    cartons_ = add_count(tr("&Cartons in the magazine:"), START_CARTONS);
+    ifus_ = add_count(tr("&IFUs in the loader:"), START_IFUS);
+    cases_ = add_count(tr("Ca&ses in the magazine:"), START_CASES);
+    carton_ = add_count(tr("Devices in the current ca&rton:"), FOUR_PACK_DEVICES_PER_CARTON - 1);
+    case_cartons_ = add_count(tr("Cartons in the current cas&e:"), FOUR_PACK_CARTONS_PER_CASE - 1);
+    pallet_ = add_count(tr("Cases on the pa&llet:"), PALLET_CAPACITY);
+}
+
+// Defaults, From the Line, Copy, Paste; Apply and Close.
+QHBoxLayout* SetUpWindow::build_buttons()
+{
+    auto* buttons = new QHBoxLayout;
+    auto* defaults = new QPushButton(tr("&Defaults"));
+    defaults->setToolTip(tr("Fill in the line's start values, at 100 %, in 4-Pack"));
+    auto* from_line = new QPushButton(tr("From the Li&ne"));
+    from_line->setToolTip(tr("Fill in the line as it stands now"));
+    auto* copy = new QPushButton(tr("Copy"));
+    copy->setToolTip(tr("Copy this set-up as a line of text"));
+    auto* paste = new QPushButton(tr("Paste"));
+    paste->setToolTip(tr("Fill in the set-up on the clipboard"));
+    auto* apply_button = new QPushButton(tr("&Apply"));
+    apply_button->setToolTip(tr("Make this the line's set-up, and put the line in its state: a new run"));
+    apply_button->setDefault(true);
+    auto* close = new QPushButton(tr("Close"));
+    for (QPushButton* b : {defaults, from_line, copy, paste})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(apply_button);
+    buttons->addWidget(close);
+    QObject::connect(defaults, &QPushButton::clicked, this, [this] { show_set_up(SetUp{}); });
+    QObject::connect(from_line, &QPushButton::clicked, this, [this] { show_set_up(line_now_()); });
+    QObject::connect(copy, &QPushButton::clicked, this, [this] { this->copy(); });
+    QObject::connect(paste, &QPushButton::clicked, this, [this] { this->paste(); });
+    QObject::connect(apply_button, &QPushButton::clicked, this, [this] {
+        apply_(set_up());
+        message_->setText(tr("Applied: %1").arg(set_up_title(set_up())));
+    });
+    QObject::connect(close, &QPushButton::clicked, this, &QDialog::close);
+    return buttons;
+}
+
+QSpinBox* SetUpWindow::add_count(const QString& label, int most)
+{
+    auto* box = new QSpinBox;
+    box->setRange(0, most);
+    box->setAlignment(Qt::AlignRight);
+    form_->addRow(label, box);
+    QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
+    return box;
+}
+
+SetUp SetUpWindow::set_up() const
+{
+    SetUp s;
+    s.mode = modes_[1]->isChecked() ? PackMode::ONE_PACK : PackMode::FOUR_PACK;
+    s.speed_steps = speed_->value();
+    s.trays = trays_->value();
+    s.active_tray = s.trays == 0 ? 0 : active_tray_->value();
+    s.outfeed = outfeed_->value();
+    s.cartons = cartons_->value();
+    s.ifus = ifus_->value();
+    s.cases = cases_->value();
+    s.carton = carton_->value();
+    s.case_cartons = case_cartons_->value();
+    s.pallet = pallet_->value();
+    return s;
+}
+
+void SetUpWindow::show_set_up(const SetUp& s)
+{
+    showing_ = true;
+    modes_[s.mode == PackMode::ONE_PACK ? 1 : 0]->setChecked(true);
+    speed_->setValue(s.speed_steps);
+    trays_->setValue(s.trays);
+    active_tray_->setValue(s.active_tray);
+    outfeed_->setValue(s.outfeed);
+    cartons_->setValue(s.cartons);
+    ifus_->setValue(s.ifus);
+    cases_->setValue(s.cases);
+    follow();  // the ranges of the carton and case for the mode, first
+    carton_->setValue(s.carton);
+    case_cartons_->setValue(s.case_cartons);
+    pallet_->setValue(s.pallet);
+    showing_ = false;
+    follow();
+}
+
+// The fields keep to the line's rules as they change (the active tray from 1
+// where there are trays, the carton and case below the mode's ratio); the
+// starting point and what the set-up will do follow them.
+void SetUpWindow::follow()
+{
+    const bool four = !modes_[1]->isChecked();
+    carton_->setMaximum((four ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON) - 1);
+    case_cartons_->setMaximum((four ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE) - 1);
+    active_tray_->setEnabled(trays_->value() > 0);
+    active_tray_->setMinimum(trays_->value() > 0 ? 1 : 0);
+    if (showing_)
+        return;
+    const SetUp s = set_up();
+    int point = 0;
+    for (std::size_t i = 0; i < PRESETS.size(); ++i)
+        if (with_levels(s, PRESETS[i].levels) == s)
+            point = static_cast<int>(i) + 1;
+    starting_point_->setCurrentIndex(point);
+    outcome_->setText(outcome());
+    message_->clear();
+}
+
+QString SetUpWindow::outcome() const
+{
+    PackagingLine line;
+    line.apply(set_up());
+    const StopTimes times = stop_times(line, 0, INFINITY);
+    const bool approximate = stop_limits(line).approximate;
+    auto when = [approximate](double seconds) {
+        return approximate ? tr("about %1").arg(line_texts::duration(seconds))
+                           : line_texts::duration(seconds);
+    };
+    const StopReason first = times.order[0];
+    const Supply& stops = supply(first);
+    if (!times.seconds[static_cast<std::size_t>(first)])
+        return tr("Started, the line does not stop at this speed.");
+    QString text = tr("Started, it stops after %1: %2, %3.")
+                       .arg(when(*times.seconds[static_cast<std::size_t>(first)]),
+                            line_texts::translated(stops.caption), line_texts::status(first));
+    QStringList then;
+    for (std::size_t k = 1; k < times.order.size(); ++k) {
+        const auto i = static_cast<std::size_t>(times.order[k]);
+        if (times.seconds[i])
+            then.append(
+                tr("%1 after %2", "a box, when it would stop the line")
+                    .arg(line_texts::translated(supply(times.order[k]).caption), when(*times.seconds[i])));
+    }
+    if (!then.isEmpty())
+        text += QLatin1Char(' ') +
+                tr("Then, each as it would stop the line: %1.").arg(then.join(QStringLiteral(", ")));
+    return text;
+}
+
+void SetUpWindow::copy()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(write_set_up(set_up())));
+    message_->setText(tr("Copied: %1").arg(set_up_title(set_up())));
+}
+
+void SetUpWindow::paste()
+{
+    const auto read = read_set_up(QGuiApplication::clipboard()->text().toStdString());
+    if (const auto* problem = std::get_if<SetUpProblem>(&read)) {
+        message_->setText(problem_text(*problem));
+        return;
+    }
+    show_set_up(std::get<SetUp>(read));
+    message_->setText(tr("Pasted: %1").arg(set_up_title(set_up())));
+}
+
+QString SetUpWindow::message() const { return message_->text(); }
+
+void SetUpWindow::show_message(const QString& text) { message_->setText(text); }

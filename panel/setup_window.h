@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QSpinBox>
+
+#include "setup.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+// What is wrong with a set-up, in one sentence of the operator's language
+// that names the field and what it allows: "cartons: 1200 is more than the
+// magazine holds (1000)".
+QString problem_text(const tolvane::SetUpProblem& problem);
+
+// A name for a set-up: its starting point's (none for the defaults), its
+// mode and its speed, "Cartons nearly out, 4-Pack, 121 %".
+QString set_up_title(const tolvane::SetUp& set_up);
+
+// The speed as a set-up holds it, a number of 10 % presses, shown and typed
+// as the percentage pressing gives ("121 %"); the arrow keys step a press.
+class SpeedBox : public QSpinBox {
+public:
+    SpeedBox();
+
+protected:
+    QString textFromValue(int steps) const override;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& position) const override;
+};
+
+// The set-up window: every level the line starts from, its mode and speed,
+// ready starting points, the defaults, the line as it stands; what the
+// set-up will do, worked out as it is edited; Apply makes it the set-up in
+// force and puts the line in its state. Copy and Paste take it to and from
+// the clipboard as its line of text.
+class SetUpWindow : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(SetUpWindow)
+
+public:
+    // `line_now`: the line as it stands, as a set-up; `apply`: makes a set-up
+    // the one in force.
+    SetUpWindow(std::function<tolvane::SetUp()> line_now, std::function<void(const tolvane::SetUp&)> apply,
+                QWidget* parent);
+
+    tolvane::SetUp set_up() const;
+    void show_set_up(const tolvane::SetUp& set_up);
+    // What the set-up will do at its speed: the first stop and when, and those
+    // that follow.
+    QString outcome() const;
+    // Puts the set-up shown on the clipboard; reads one from it into the
+    // fields, or says what is wrong with it (and changes nothing).
+    void copy();
+    void paste();
+    // What the window last said (of a paste, say), or none; and saying it.
+    QString message() const;
+    void show_message(const QString& text);
+
+private:
+    void build_fields(class QVBoxLayout* outer);
+    class QHBoxLayout* build_buttons();
+    QSpinBox* add_count(const QString& label, int most);
+    void follow();
+
+    std::function<tolvane::SetUp()> line_now_;
+    std::function<void(const tolvane::SetUp&)> apply_;
+    QComboBox* starting_point_ = nullptr;
+    std::array<QRadioButton*, 2> modes_{};
+    SpeedBox* speed_ = nullptr;
+    QSpinBox* trays_ = nullptr;
+    QSpinBox* active_tray_ = nullptr;
+    QSpinBox* outfeed_ = nullptr;
+    QSpinBox* cartons_ = nullptr;
+    QSpinBox* ifus_ = nullptr;
+    QSpinBox* cases_ = nullptr;
+    QSpinBox* carton_ = nullptr;
+    QSpinBox* case_cartons_ = nullptr;
+    QSpinBox* pallet_ = nullptr;
+    QLabel* outcome_ = nullptr;
+    QLabel* message_ = nullptr;
+    class QFormLayout* form_ = nullptr;
+    bool showing_ = false;  // the fields are being set from a set-up
+};

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operator serving the live line, and the plan window: each plan row is
+// what a live run with that operator gives over the same line time.
+
+#include <QChart>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "panel_fixture.h"
+#include "plan_window.h"
+#include "run_record_window.h"
+#include "supplies.h"
+
+namespace {
+
+using tolvane::PackMode;
+using tolvane::SetUp;
+
+class OperatorTest : public PanelTest {
+protected:
+    OperatorTest()
+    {
+        window.activateWindow();
+        EXPECT_TRUE(becomes_active(&window));
+    }
+    // The event loop for `seconds` of wall time: the tick timer fires when
+    // its tick is due, the operator's timer when the line stands and its
+    // time has come (the clock moves only here).
+    void run_for(double seconds)
+    {
+        const double end = clock + seconds;
+        for (;;) {
+            const std::optional<double> ticking = sim.tick_due();
+            const std::optional<double> acting = sim.operator_due();
+            const std::optional<double> next = acting && (!ticking || *acting < *ticking) ? acting : ticking;
+            if (!next || *next > end + 1e-9)
+                break;
+            clock = std::max(clock, *next);
+            if (next == acting) {
+                sim.operator_timer().stop();
+                QMetaObject::invokeMethod(&sim.operator_timer(), "timeout", Qt::DirectConnection);
+            } else {
+                sim.tick_timer().stop();
+                sim.timer_tick();
+            }
+            QCoreApplication::processEvents();
+        }
+        clock = end;
+    }
+    QLabel* operator_label() const { return window.findChild<QLabel*>(QStringLiteral("operator")); }
+};
+
+// Ctrl+O switches the operator on and off; the window says so, with its
+// reaction time, which the box beside the switch sets.
+TEST_F(OperatorTest, TheSwitchAndWhatTheWindowSays)
+{
+    QCheckBox* box = window.findChild<QCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(text(operator_label()), "");
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(sim.operator_on());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(text(operator_label()), "Operator: acts 1 min 0 s after a warning");
+    QSpinBox* reaction = nullptr;
+    for (QSpinBox* spin : window.findChildren<QSpinBox*>())
+        if (spin->accessibleName() == QLatin1String("Operator's reaction time"))
+            reaction = spin;
+    ASSERT_NE(reaction, nullptr);
+    reaction->setValue(90);
+    EXPECT_EQ(sim.operator_reaction(), 90);
+    EXPECT_EQ(text(operator_label()), "Operator: acts 1 min 30 s after a warning");
+    box->click();
+    EXPECT_FALSE(sim.operator_on());
+    EXPECT_EQ(text(operator_label()), "");
+}
+
+// With the operator on at a minute, the default line at 100 % runs a shift
+// at x60 with no stop but the pallet's, and the record's figures are the
+// plan's row for 100 % in 4-Pack.
+struct Live {
+    const char* name;
+    PackMode mode;
+    int preset;  // a starting point, or -1 for the defaults
+    double reaction;
+    double hours;
+};
+
+void PrintTo(const Live& l, std::ostream* os) { *os << l.name; }
+
+class LiveEqualsPlan : public OperatorTest, public ::testing::WithParamInterface<Live> {};
+
+TEST_P(LiveEqualsPlan, CountsStopsAndTimes)
+{
+    const Live& p = GetParam();
+    tolvane::SetUp s;
+    s.mode = p.mode;
+    if (p.preset >= 0)
+        s = tolvane::with_levels(s, tolvane::PRESETS[static_cast<std::size_t>(p.preset)].levels);
+    sim.apply_set_up(s);
+    sim.set_operator_reaction(p.reaction);
+    sim.set_operator_on(true);
+    sim.set_time_scale(60);
+    click("Start");
+    const double line_time = p.hours * 3600;
+    // The live run: as much line time as the shift.
+    while (sim.plot_now() < line_time - 1e-9) {
+        const double before = sim.plot_now();
+        run_for(std::min(60.0, (line_time - before) / 60));
+        if (sim.plot_now() == before)
+            break;
+    }
+    const tolvane::RunRecord::Run& live = sim.record().current();
+    const tolvane::RunFigures live_figures = tolvane::figures(live, sim.line_now());
+
+    tolvane::Shift shift(s, line_time, p.reaction);
+    while (!shift.run(100'000)) {
+    }
+    const tolvane::RunRecord::Run& planned = shift.run_record();
+    const tolvane::RunFigures planned_figures = tolvane::figures(planned, line_time);
+    EXPECT_EQ(live.devices, planned.devices);
+    EXPECT_EQ(live.cartons, planned.cartons);
+    EXPECT_EQ(live.cases, planned.cases);
+    EXPECT_EQ(live.pallets, planned.pallets);
+    EXPECT_EQ(live.action_counts, planned.action_counts);
+    long stops = 0;
+    for (std::size_t i = 0; i < tolvane::STOP_REASON_COUNT; ++i) {
+        EXPECT_EQ(live_figures.by_reason[i].count, planned_figures.by_reason[i].count) << i;
+        stops += planned_figures.by_reason[i].count;
+        EXPECT_NEAR(live_figures.by_reason[i].standing_s, planned_figures.by_reason[i].standing_s,
+                    static_cast<double>(planned_figures.by_reason[i].count) + 1e-6)
+            << i;
+    }
+    EXPECT_NEAR(live_figures.running_s, planned_figures.running_s, static_cast<double>(stops) + 1);
+    if (p.preset < 0 && p.reaction == 60 && p.mode == PackMode::FOUR_PACK) {
+        for (std::size_t i = 0; i < tolvane::STOP_REASON_COUNT; ++i)
+            if (static_cast<tolvane::StopReason>(i) != tolvane::StopReason::PALLET_FULL) {
+                EXPECT_EQ(live_figures.by_reason[i].count, 0) << "only the pallet stops the line";
+            }
+    }
+    // The record notes the operator on the run.
+    ASSERT_TRUE(live.operator_reaction);
+    EXPECT_EQ(*live.operator_reaction, p.reaction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LiveEqualsPlan,
+    ::testing::Values(Live{"DefaultsFourPackAtAMinuteForEightHours", PackMode::FOUR_PACK, -1, 60, 8},
+                      Live{"DefaultsOnePackAtNoTime", PackMode::ONE_PACK, -1, 0, 2},
+                      Live{"TwoStopsFourPackAtTenMinutes", PackMode::FOUR_PACK, 6, 600, 3},
+                      Live{"CasesOnePackAtAMinute", PackMode::ONE_PACK, 4, 60, 2},
+                      Live{"OutfeedFourPackAtTenMinutes", PackMode::FOUR_PACK, 1, 600, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class PlanTest : public OperatorTest {
+protected:
+    PlanWindow* open_plan()
+    {
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_P));
+        PlanWindow* plan = sim.plan_window();
+        EXPECT_NE(plan, nullptr);
+        return plan;
+    }
+    static void until_done(PlanWindow* plan)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([plan] { return !plan->computing(); }, 120'000));
+    }
+};
+
+// The engineer's question answered on screen: the plan over 8 h at a
+// minute's reaction, every speed in both modes, the best of each marked on
+// the plot and said in words; Copy gives numbers a spreadsheet takes.
+TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
+{
+    PlanWindow* plan = open_plan();
+    ASSERT_NE(plan, nullptr);
+    until_done(plan);
+    EXPECT_EQ(plan->table()->rowCount(), 36);
+    const QString answer = plan->findChild<QLabel*>(QStringLiteral("answer"))->text();
+    EXPECT_TRUE(
+        answer.startsWith("Most devices in a shift of 8 h 0 min 0 s, with an operator who acts 1 min 0 s "
+                          "after a call: 4-Pack at "))
+        << answer.toStdString();
+    int best_marked = 0;
+    for (QAbstractSeries* series : plan->chart()->series())
+        if (auto* best = qobject_cast<QScatterSeries*>(series))
+            best_marked += static_cast<int>(best->count());
+    EXPECT_EQ(best_marked, 2);
+    // The best of each mode is the row with the most devices.
+    for (PackMode mode : tolvane::PACK_MODES) {
+        long most = 0;
+        for (const tolvane::PlanRow& row : plan->plan().rows())
+            if (row.mode == mode)
+                most = std::max(most, row.devices);
+        EXPECT_TRUE(answer.contains(QStringLiteral("(%1 devices)").arg(most))) << answer.toStdString();
+    }
+    // The row for 100 % in 4-Pack is the shift from the defaults.
+    const std::vector<std::map<QString, QString>> rows = parse_tsv(plan->figures_text());
+    ASSERT_EQ(rows.size(), 36u);
+    tolvane::Shift shift(tolvane::SetUp{}, 8 * 3600, 60);
+    while (!shift.run(100'000)) {
+    }
+    bool found = false;
+    for (const auto& row : rows)
+        if (row.at("Mode") == "4-Pack" && row.at("Speed (%)") == "100.0") {
+            found = true;
+            EXPECT_EQ(row.at("Devices packed").toLong(), shift.run_record().devices);
+            bool number = false;
+            EXPECT_GT(row.at("Availability (%)").toDouble(&number), 99);
+            EXPECT_TRUE(number);
+            EXPECT_EQ(row.at("Stopped - No infeed trays: stops"), "0");
+        }
+    EXPECT_TRUE(found);
+    QTest::keySequence(plan, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), plan->figures_text());
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+// A change of the reaction time, the shift or the set-up works the plan
+// out again, in pieces: the window keeps answering, and shows its progress
+// while it takes longer than a blink. The reaction time is the main
+// window's too.
+TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
+{
+    PlanWindow* plan = open_plan();
+    until_done(plan);
+    QSpinBox* reaction = nullptr;
+    QSpinBox* shift = nullptr;
+    for (QSpinBox* spin : plan->findChildren<QSpinBox*>())
+        (spin->suffix() == " h" ? shift : reaction) = spin;
+    ASSERT_TRUE(reaction && shift);
+    reaction->setValue(180);
+    EXPECT_EQ(sim.operator_reaction(), 180);
+    EXPECT_TRUE(plan->computing());
+    until_done(plan);
+    EXPECT_TRUE(plan->findChild<QLabel*>(QStringLiteral("answer"))->text().contains("acts 3 min 0 s"));
+    sim.set_operator_reaction(30);
+    EXPECT_EQ(reaction->value(), 30);
+    shift->setValue(48);
+    bool shown = false;
+    int answers = 0;
+    while (plan->computing()) {
+        QCoreApplication::processEvents();
+        ++answers;
+        shown = shown || plan->findChild<QProgressBar*>()->isVisible();
+    }
+    EXPECT_GT(answers, 10) << "the event loop went on between the pieces";
+    EXPECT_TRUE(shown) << "two days at every speed take longer than a blink";
+    EXPECT_FALSE(plan->findChild<QProgressBar*>()->isVisible());
+    sim.apply_set_up(tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels));
+    EXPECT_TRUE(plan->computing());
+    until_done(plan);
+    EXPECT_TRUE(plan->findChild<QLabel*>(QStringLiteral("answer"))->text().contains("Cartons nearly out"));
+}
+
+// Copy Levels: the run's levels over time, a row a sample, numbers a
+// spreadsheet takes, the stop in force where the line stood.
+TEST_F(OperatorTest, TheRecordCopiesTheLevelsOverTime)
+{
+    sim.line.cartons = 2;  // the line stops at its ninth device
+    sim.update_display();
+    click("Start");
+    for (int i = 0; i < 20 && sim.line.running; ++i) {
+        clock += 1;
+        sim.tick_timer().stop();
+        sim.line.tick();
+    }
+    sim.open_record();
+    ASSERT_TRUE(becomes_active(sim.record_window()));
+    const std::vector<std::map<QString, QString>> rows = parse_tsv(sim.record_window()->levels_text());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().at("Line time (s)"), "0.0");
+    EXPECT_EQ(rows.front().at("Infeed devices"), "1349");
+    EXPECT_EQ(rows.back().at("Stop in force"), "Stopped - No cartons");
+    EXPECT_EQ(rows.back().at("Cartons"), "0");
+    QTest::keySequence(sim.record_window(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sim.record_window()->levels_text());
+}
+
+}  // namespace
