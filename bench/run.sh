@@ -47,6 +47,10 @@ read -r -a startup < <("$b/startup_probe" 21 "$program" "$before_program" "$b/on
 read -r second_hour refresh_hour samples_hour stops_hour second_week refresh_week samples_week stops_week \
     < <("$b/record_bench" redraw | tr '\n' ' '; echo)
 read -r rss_hour _ < <("$b/record_bench" memory 3600)
+# The plan: 8 h from the defaults beside stepping as many ticks (offscreen,
+# medians of 7); the shown plan window working out a week.
+read -r plan_ms step_ms plan_ticks < <(QT_QPA_PLATFORM=offscreen "$b/plan_bench" cost | tr '\n' ' '; echo)
+read -r week_ms pause_plan pause_idle < <("$b/plan_bench" pauses | tr '\n' ' '; echo)
 read -r rss_week _ < <("$b/record_bench" memory 604800)
 read -r n_p late_p max_p drift_p cpu_p < <("$b/screen_probe" "$seconds" "$program")
 read -r n_o late_o max_o drift_o cpu_o < <("$b/screen_probe" "$seconds" "$before_program")
@@ -105,3 +109,10 @@ row "a second: refresh and paint (ms, median of 15)" "$second_week" "$second_hou
 row "  of which the refresh (ms)" "$refresh_week" "$refresh_hour" "" "$(ratio "$refresh_week" "$refresh_hour")" ""
 row "  samples and stops kept" "$samples_week/$stops_week" "$samples_hour/$stops_hour" "" "" ""
 row "resident memory after that much line time (MiB)" "$rss_week" "$rss_hour" "" "$(ratio "$rss_week" "$rss_hour")" ""
+echo
+echo "== the plan"
+row "what" "the plan" "stepping" "" "ratio" ""
+row "8 h, 36 shifts ($plan_ticks ticks), micro-benchmark (ms)" "$plan_ms" "$step_ms" "" "$(ratio "$plan_ms" "$step_ms")" ""
+row "what" "computing" "idle" "" "ratio" ""
+row "a week shown: longest event-loop pause (ms)" "$pause_plan" "$pause_idle" "" "$(ratio "$pause_plan" "$pause_idle")" ""
+row "  computing took (ms)" "$week_ms" "" "" "" ""

@@ -229,12 +229,13 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
 TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
 {
     PlanWindow* plan = open_plan();
-    until_done(plan);
     QSpinBox* reaction = nullptr;
     QSpinBox* shift = nullptr;
     for (QSpinBox* spin : plan->findChildren<QSpinBox*>())
         (spin->suffix() == " h" ? shift : reaction) = spin;
     ASSERT_TRUE(reaction && shift);
+    shift->setValue(1);  // an hour: quick to work out, under the sanitizers too
+    until_done(plan);
     reaction->setValue(180);
     EXPECT_EQ(sim.operator_reaction(), 180);
     EXPECT_TRUE(plan->computing());
@@ -242,21 +243,26 @@ TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
     EXPECT_TRUE(plan->findChild<QLabel*>(QStringLiteral("answer"))->text().contains("acts 3 min 0 s"));
     sim.set_operator_reaction(30);
     EXPECT_EQ(reaction->value(), 30);
+    // Two days at every speed take longer than a blink: the progress shows,
+    // and the event loop goes on between the pieces.
     shift->setValue(48);
     bool shown = false;
     int answers = 0;
-    while (plan->computing()) {
+    while (plan->computing() && !(shown && answers > 10)) {
         QCoreApplication::processEvents();
         ++answers;
         shown = shown || plan->findChild<QProgressBar*>()->isVisible();
     }
-    EXPECT_GT(answers, 10) << "the event loop went on between the pieces";
-    EXPECT_TRUE(shown) << "two days at every speed take longer than a blink";
-    EXPECT_FALSE(plan->findChild<QProgressBar*>()->isVisible());
+    EXPECT_GT(answers, 10);
+    EXPECT_TRUE(shown);
+    // A change while it works starts it afresh.
+    shift->setValue(1);
     sim.apply_set_up(tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels));
     EXPECT_TRUE(plan->computing());
     until_done(plan);
     EXPECT_TRUE(plan->findChild<QLabel*>(QStringLiteral("answer"))->text().contains("Cartons nearly out"));
+    EXPECT_TRUE(plan->findChild<QLabel*>(QStringLiteral("answer"))->text().contains("1 h 0 min 0 s"));
+    EXPECT_FALSE(plan->findChild<QProgressBar*>()->isVisible());
 }
 
 // Copy Levels: the run's levels over time, a row a sample, numbers a
