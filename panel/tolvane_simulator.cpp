@@ -46,6 +46,15 @@ using namespace tolvane;
 
 namespace {
 
+// Shows one of the program's windows in front, brought back if minimised.
+void bring_forward(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 // The infeed's readout: its trays and devices above the active tray.
 QString infeed_text(const Counts& c)
 {
@@ -477,10 +486,7 @@ void TolvaneSimulator::open_record()
         record_window_->setScreen(root.screen());
     }
     // F9 brings back a minimised window too.
-    record_window_->setWindowState(record_window_->windowState() & ~Qt::WindowMinimized);
-    record_window_->show();
-    record_window_->raise();
-    record_window_->activateWindow();
+    bring_forward(*record_window_);
 }
 
 // The boxes scroll, should the window be made smaller than they are; the
@@ -906,10 +912,7 @@ void TolvaneSimulator::open_plan()
                                       [this](double seconds) { set_operator_reaction(seconds); }, &root);
         plan_window_->setScreen(root.screen());
     }
-    plan_window_->setWindowState(plan_window_->windowState() & ~Qt::WindowMinimized);
-    plan_window_->show();
-    plan_window_->raise();
-    plan_window_->activateWindow();
+    bring_forward(*plan_window_);
 }
 
 void TolvaneSimulator::open_set_up()
@@ -920,10 +923,7 @@ void TolvaneSimulator::open_set_up()
         set_up_window_->addActions({commands_.copy_set_up, commands_.paste_set_up});
         set_up_window_->show_set_up(line.set_up);
     }
-    set_up_window_->setWindowState(set_up_window_->windowState() & ~Qt::WindowMinimized);
-    set_up_window_->show();
-    set_up_window_->raise();
-    set_up_window_->activateWindow();
+    bring_forward(*set_up_window_);
 }
 
 // The forecast, time, the run record, help and quitting.

@@ -8,6 +8,7 @@
 #include "fake_timer.h"
 #include "forecast.h"
 #include "line_snapshot.h"
+#include "random_set_up.h"
 #include "setup.h"
 #include "supplies.h"
 
@@ -217,32 +218,12 @@ TEST(SetUpText, ReadsOnlyItsForm)
     EXPECT_LT(std::get<SetUpProblem>(long_one).value.size(), 30u);
 }
 
-// A random set-up within the rules.
-tolvane::SetUp random_set_up(std::mt19937& random)
-{
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    tolvane::SetUp s;
-    s.mode = pick(0, 1) ? PackMode::ONE_PACK : PackMode::FOUR_PACK;
-    s.speed_steps = pick(FEWEST_SPEED_STEPS, MOST_SPEED_STEPS);
-    s.trays = pick(0, 3) == 0 ? pick(0, 2) : pick(0, MAX_INFEED_TRAYS);
-    s.active_tray = s.trays == 0 ? 0 : pick(1, TRAY_SIZE);
-    s.outfeed = pick(0, 1) ? pick(45, MAX_OUTFEED_TRAYS) : pick(0, MAX_OUTFEED_TRAYS);
-    s.cartons = pick(0, 1) ? pick(0, 30) : pick(0, START_CARTONS);
-    s.ifus = pick(0, 1) ? pick(0, 30) : pick(0, START_IFUS);
-    s.cases = pick(0, 1) ? pick(0, 3) : pick(0, START_CASES);
-    s.carton = s.mode == PackMode::FOUR_PACK ? pick(0, FOUR_PACK_DEVICES_PER_CARTON - 1) : 0;
-    s.case_cartons =
-        pick(0, (s.mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE) - 1);
-    s.pallet = pick(0, 1) ? pick(55, PALLET_CAPACITY) : pick(0, PALLET_CAPACITY);
-    return s;
-}
-
 // Every set-up within the rules is written in the form and read back the same.
 TEST(SetUpText, EverySetUpReadsBackAsWritten)
 {
     std::mt19937 random(29);
     for (int i = 0; i < 2000; ++i) {
-        const tolvane::SetUp s = random_set_up(random);
+        const tolvane::SetUp s = testing::any_set_up(random);
         ASSERT_EQ(check(s), std::nullopt) << write_set_up(s);
         const auto read = read_set_up(write_set_up(s));
         ASSERT_TRUE(std::holds_alternative<tolvane::SetUp>(read)) << write_set_up(s);
@@ -267,7 +248,7 @@ TEST(SetUpText, FuzzedLinesAreTakenWholeOrNamed)
             for (std::size_t n = pick(140); n > 0; --n)
                 text += alphabet[pick(alphabet.size())];
         } else {
-            text = write_set_up(random_set_up(random));
+            text = write_set_up(testing::any_set_up(random));
             for (std::size_t n = pick(4); n > 0; --n) {
                 const std::size_t at = pick(text.size() + 1);
                 switch (pick(4)) {
