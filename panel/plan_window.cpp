@@ -287,6 +287,7 @@ void PlanWindow::show_plan()
         best_[m]->replace(plan_->done() ? best[m] : QList<QPointF>());
     }
     y_->setRange(0, std::max(10.0, most * 1.1));
+    y_->applyNiceNumbers();  // round figures on the axis
 
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -308,6 +309,8 @@ void PlanWindow::show_plan()
             item->setText(cells[c].second);
         }
     }
+    if (plan_->done())
+        table_->resizeColumnsToContents();  // each header read whole
 }
 
 QString PlanWindow::figures_text() const
