@@ -277,7 +277,7 @@
     <name>PlanWindow</name>
     <message>
         <source>Plan - Tolvane Simulator</source>
-        <translation>Plan - Tolvane Simulator</translation>
+        <translation>Schichtplan - Tolvane Simulator</translation>
     </message>
     <message>
         <source> h</source>
@@ -1438,7 +1438,7 @@ Das Laufprotokoll: %2</translation>
     </message>
     <message>
         <source>Plan...</source>
-        <translation>Plan ...</translation>
+        <translation>Schichtplan ...</translation>
     </message>
     <message>
         <source>Plan a shift at every speed, in both modes</source>
