@@ -24,14 +24,6 @@ bool would_add(const PackagingLine& line, const Supply& s)
     return s.level_of(line) < s.capacity;
 }
 
-// Whether a Start would take a device rather than stop at once (a full
-// outfeed, say, holds only once the tray in front is down to its last).
-bool would_take_a_device(const PackagingLine& line)
-{
-    PackagingLine copy = line;  // with no hooks: it tells nobody
-    return copy.process_one_device();
-}
-
 }  // namespace
 
 void Operator::begin(const PackagingLine& line, double now)
@@ -138,10 +130,11 @@ bool Operator::serve(PackagingLine& line, StopReason reason)
     return true;
 }
 
-// A line that stopped by itself starts again once nothing holds it.
+// A line that stopped by itself starts again once a Start would take a
+// device, whatever the step then does (the device may fill the pallet).
 bool Operator::restart(PackagingLine& line)
 {
-    if (line.running || !to_restart_ || !would_take_a_device(line))
+    if (line.running || !to_restart_ || line.refusal())
         return false;
     to_restart_ = false;
     line.start();

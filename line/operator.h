@@ -20,7 +20,7 @@ class PackagingLine;
 // it is full. A box that holds when the line stops, having not counted down
 // before, is acted on the reaction time after the stop, counted while the
 // line stands. The operator starts a line that stopped by itself again as
-// soon as nothing holds it. No randomness: the same set-up, speed and
+// soon as a Start would take a device. No randomness: the same set-up, speed and
 // reaction time give the same run.
 //
 // Its times are the run record's plot time (the line's running and standing

@@ -63,6 +63,25 @@ Counts PackagingLine::counts() const
 
 bool PackagingLine::holds(StopReason reason) const { return supply(reason).holds(*this); }
 
+std::optional<StopReason> PackagingLine::refusal() const
+{
+    using enum StopReason;
+    if (holds(NO_INFEED_TRAYS))
+        return NO_INFEED_TRAYS;
+    if (holds(PALLET_FULL))
+        return PALLET_FULL;
+    if (infeed_trays.front() == 1 && holds(OUTFEED_FULL))
+        return OUTFEED_FULL;
+    const bool will_complete_carton = current_carton_devices + 1 >= devices_per_carton();
+    if (will_complete_carton) {
+        if (holds(NO_CARTONS))
+            return NO_CARTONS;
+        if (holds(NO_IFUS))
+            return NO_IFUS;
+    }
+    return std::nullopt;
+}
+
 bool PackagingLine::process_one_device()
 {
     auto stop = [this](StopReason why) {
@@ -71,20 +90,8 @@ bool PackagingLine::process_one_device()
     };
     using enum StopReason;
 
-    if (holds(NO_INFEED_TRAYS))
-        return stop(NO_INFEED_TRAYS);
-    if (holds(PALLET_FULL))
-        return stop(PALLET_FULL);
-    if (infeed_trays.front() == 1 && holds(OUTFEED_FULL))
-        return stop(OUTFEED_FULL);
-
-    const bool will_complete_carton = current_carton_devices + 1 >= devices_per_carton();
-    if (will_complete_carton) {
-        if (holds(NO_CARTONS))
-            return stop(NO_CARTONS);
-        if (holds(NO_IFUS))
-            return stop(NO_IFUS);
-    }
+    if (const std::optional<StopReason> why = refusal())
+        return stop(*why);
 
     // Take the device.
     --infeed_trays.front();

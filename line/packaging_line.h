@@ -109,7 +109,12 @@ public:
     Counts counts() const;
 
     // Moves one device through the line. False means stop; `status` says why.
+    // The stop comes before the device is taken (`refusal`) or after it went
+    // through (the case it closed filled the pallet, or the case it made due
+    // has no case box).
     bool process_one_device();
+    // Why the next device step would take no device at all, if it would not.
+    std::optional<StopReason> refusal() const;
     // Whether the supply is empty, or the buffer full, now.
     bool holds(StopReason reason) const;
 

@@ -101,6 +101,37 @@ TEST(Operator, AtNoReactionTheLineNeverStands)
     EXPECT_EQ(ran.figures.by_reason[index(StopReason::NO_INFEED_TRAYS)].count, 0);
 }
 
+// A line one device short of a full pallet stops for a supply; once it is
+// served the operator starts it again, although the device it takes then
+// stops it at once (the pallet is full). Each row was a shift from the
+// defaults in 1-Pack that stood to its end.
+struct Stuck {
+    int speed_steps;
+    double reaction;
+};
+
+void PrintTo(const Stuck& s, std::ostream* os) { *os << s.speed_steps << " presses, " << s.reaction << " s"; }
+
+class OnePackShift : public ::testing::TestWithParam<Stuck> {};
+
+TEST_P(OnePackShift, NoStopStandsLongerThanTheReactionTime)
+{
+    tolvane::SetUp s;
+    s.mode = PackMode::ONE_PACK;
+    s.speed_steps = GetParam().speed_steps;
+    const Ran ran = shift(s, 8 * HOUR, GetParam().reaction);
+    for (const RunRecord::Stop& stop : ran.run.stops)
+        EXPECT_LE(stop.stood.value_or(8 * HOUR - stop.at), GetParam().reaction + 1e-6)
+            << supply(stop.reason).stop_text << " at " << stop.at;
+    EXPECT_GT(ran.run.devices, 12'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoodToTheEnd, OnePackShift,
+                         ::testing::Values(Stuck{3, 120}, Stuck{7, 120}, Stuck{2, 180}, Stuck{5, 180},
+                                           Stuck{6, 180}, Stuck{7, 180}, Stuck{1, 300}, Stuck{2, 300},
+                                           Stuck{5, 300}, Stuck{6, 300}, Stuck{7, 300}, Stuck{10, 300},
+                                           Stuck{3, 600}, Stuck{7, 600}));
+
 // The same set-up, speed and reaction time give the same shift.
 TEST(Operator, NoRandomness)
 {
