@@ -119,10 +119,10 @@ void line_ticks(benchmark::State& state, bool recorded)
 {
     double clock = 0;
     PackagingLine line;
-    tolvane::RunRecord record([&clock] { return clock; });
+    tolvane::RunRecord record;
     record.begin(line);
     if (recorded)
-        line.hooks.note = [&](tolvane::LineEvent event) { record.note(line, event); };
+        line.hooks.note = [&](tolvane::LineEvent event) { record.note(line, event, clock); };
     line.running = true;
     for (auto _ : state) {
         if (line.infeed_trays.empty())

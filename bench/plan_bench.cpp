@@ -46,8 +46,8 @@ void step(long ticks)
 {
     double clock = 0;
     tolvane::PackagingLine line;
-    tolvane::RunRecord record([&clock] { return clock; });
-    line.hooks.note = [&](tolvane::LineEvent event) { record.note(line, event); };
+    tolvane::RunRecord record;
+    line.hooks.note = [&](tolvane::LineEvent event) { record.note(line, event, clock); };
     record.begin(line);
     line.start();
     for (long n = 1; n < ticks; ++n) {

@@ -1,48 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
-#include <utility>
-
 namespace tolvane {
 
 // Line time, in seconds: the wall clock's seconds times the time scale in
 // force, added up piece by piece, so that a change of scale (during a stop,
 // say) counts each piece at its own scale. While held (a fast-forward runs
 // ticks without waiting) the wall clock does not count; each tick run then
-// is advanced by hand.
+// is advanced by hand. A plain value: its owner hands in the wall time.
 class LineClock {
 public:
-    explicit LineClock(std::function<double()> wall) : wall_(std::move(wall)), since_(wall_()) {}
+    explicit LineClock(double wall = 0) : since_(wall) {}
 
-    double now() const { return held_ ? base_ : base_ + (wall_() - since_) * scale_; }
+    double now(double wall) const { return held_ ? base_ : base_ + (wall - since_) * scale_; }
     double scale() const { return scale_; }
+    bool held() const { return held_; }
 
-    void set_scale(double scale)
+    void set_scale(double scale, double wall)
     {
-        restart();
+        restart(wall);
         scale_ = scale;
     }
-    void hold()
+    void hold(double wall)
     {
-        restart();
+        restart(wall);
         held_ = true;
     }
-    void release()
+    void release(double wall)
     {
         held_ = false;
-        since_ = wall_();
+        since_ = wall;
     }
     void advance(double seconds) { base_ += seconds; }
 
 private:
-    void restart()
+    void restart(double wall)
     {
-        base_ = now();
-        since_ = wall_();
+        base_ = now(wall);
+        since_ = wall;
     }
 
-    std::function<double()> wall_;
     double base_ = 0;  // line time at `since_`
     double since_;     // wall time of the last change
     double scale_ = 1;

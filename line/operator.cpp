@@ -12,10 +12,6 @@ namespace tolvane {
 
 namespace {
 
-// How far ahead a look reaches: a box further off than this cannot begin to
-// count down within its last two minutes' worth of ticks.
-constexpr double LOOK_AHEAD = WARNING_SECONDS + 480;
-
 // Whether a press of the supply's button would add to it.
 bool would_add(const PackagingLine& line, const Supply& s)
 {
@@ -29,33 +25,9 @@ bool would_add(const PackagingLine& line, const Supply& s)
 void Operator::begin(const PackagingLine& line, double now)
 {
     boxes_ = {};
-    next_look_ = 0;
     to_restart_ = !line.running && line.status.stop_reason().has_value();
     if (to_restart_)
         answer_stop(line, now);
-}
-
-// Which boxes count down, as the panel shows them a second before the next
-// tick; one that begins to is acted on a reaction time later. Until the
-// nearest box that does not count down could begin to, the countdowns need
-// no look: each stop comes a tick nearer each tick.
-void Operator::look(const PackagingLine& line, double now)
-{
-    const StopTimes times = stop_times(line, UPDATE_MS / 1000.0, LOOK_AHEAD);
-    double nearest = LOOK_AHEAD;
-    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        const std::optional<double> seconds = times.seconds[i];
-        const bool counting = seconds && std::round(*seconds) <= WARNING_SECONDS;
-        Box& box = boxes_[i];
-        if (counting && !box.counting && !box.due)
-            box.due = now + reaction_;
-        if (!counting && box.counting)
-            box.due.reset();  // no longer called for: someone saw to it
-        box.counting = counting;
-        if (!counting)
-            nearest = std::min(nearest, seconds.value_or(LOOK_AHEAD));
-    }
-    next_look_ = std::max(0L, static_cast<long>(std::floor(nearest - WARNING_SECONDS - 0.5)));
 }
 
 // At a stop, every box that holds and was not called for already is acted on
@@ -68,19 +40,25 @@ void Operator::answer_stop(const PackagingLine& line, double now)
 }
 
 // A tick that stops the line is only answered here: the operator acts on
-// a line that stands when its driver says the time has come (`act`).
-void Operator::after_tick(PackagingLine& line, const Clock& now)
+// a line that stands when its driver says the time has come (`act`). A box
+// that begins to count down is acted on a reaction time later; one that no
+// longer counts down has been seen to.
+void Operator::after_tick(PackagingLine& line, const Watch::Boxes& counting, double now)
 {
     if (!line.running) {
         to_restart_ = true;
-        answer_stop(line, now());
+        answer_stop(line, now);
         return;
     }
-    if (next_look_ > 0)
-        --next_look_;
-    else
-        look(line, now());
-    serve_due(line, now());
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        Box& box = boxes_[i];
+        if (counting[i] && !box.counting && !box.due)
+            box.due = now + reaction_;
+        if (!counting[i] && box.counting)
+            box.due.reset();
+        box.counting = counting[i];
+    }
+    serve_due(line, now);
 }
 
 bool Operator::act(PackagingLine& line, double now)
@@ -111,7 +89,6 @@ void Operator::serve_due(PackagingLine& line, double now)
         if (!box.due || *box.due > now || !serve(line, static_cast<StopReason>(i)))
             continue;
         box = Box{};  // its next countdown is called for afresh
-        next_look_ = 0;
     }
 }
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "status.h"
+#include "watch.h"
 
 namespace tolvane {
 
@@ -35,13 +35,12 @@ public:
     double reaction() const { return reaction_; }
     void set_reaction(double seconds) { reaction_ = seconds; }
 
-    // The run record's plot time now: after a tick, when the next would run.
-    using Clock = std::function<double()>;
-
-    // After a tick: boxes that begin to count down are noted, and every box
-    // whose time has come is acted on; a tick that stopped the line has its
-    // boxes called for (the operator acts on a standing line by `act`).
-    void after_tick(PackagingLine& line, const Clock& now);
+    // After a tick, at `now` (plot time: when the next tick would run),
+    // with the boxes counting down: those that begin to are called for, and
+    // every box whose time has come is acted on; a tick that stopped the
+    // line has its boxes called for (the operator acts on a standing line by
+    // `act`).
+    void after_tick(PackagingLine& line, const Watch::Boxes& counting, double now);
     // While the line stands: when the operator acts next, if ever. Its
     // driver acts then, and not before the part of a second that the tick
     // that stopped the line ran is over.
@@ -53,12 +52,8 @@ public:
     // Starts afresh: a new run, or the operator switched on, on a line as
     // it stands (a stop standing is answered from `now`).
     void begin(const PackagingLine& line, double now);
-    // Something other than a tick changed the line (a speed, an action of
-    // the user's): what counts down is looked at again after the next tick.
-    void line_changed() { next_look_ = 0; }
 
 private:
-    void look(const PackagingLine& line, double now);
     void answer_stop(const PackagingLine& line, double now);
     void serve_due(PackagingLine& line, double now);
     bool serve(PackagingLine& line, StopReason reason);
@@ -73,9 +68,6 @@ private:
     // The line stopped by itself and waits for the operator to start it
     // (its status may say "Ready" by then: a replaced pallet does).
     bool to_restart_ = false;
-    // Ticks until the operator need look at the countdowns again: none of
-    // them can begin sooner, as each stop comes a tick nearer a tick.
-    long next_look_ = 0;
 };
 
 }  // namespace tolvane

@@ -1,55 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plan.h"
 
+#include <algorithm>
+
 namespace tolvane {
 
-// The record's clock is the shift's line clock: each tick runs a second
-// after the last, the operator acting right after a tick; while the line
-// stands the clock leaps to the operator's next action (not before the part
-// of a second the stopping tick ran is over).
-Shift::Shift(const SetUp& set_up, double length, double reaction)
-    : record_([this] { return clock_; }), operator_(reaction), length_(length)
+Shift::Shift(const SetUp& set_up, double length, double reaction) : length_(length)
 {
-    line_.hooks.note = [this](LineEvent event) { record_.note(line_, event); };
-    record_.begin(line_);
-    line_.apply(set_up);
-    operator_.begin(line_, now());
-    line_.start();
-    operator_.after_tick(line_, [this] { return now(); });
-    if (line_.running)
-        clock_ += 1;
+    run_.hooks.clock = [this] { return clock_; };
+    run_.line.apply(set_up);
+    run_.set_reaction(reaction);
+    run_.set_operator(true);
+    run_.line.start();
 }
 
+// The clock leaps to each wake-up the run asks for, until one falls at or
+// past the shift's end, or none comes (a line that stands for good).
 bool Shift::run(long ticks)
 {
     for (long n = 0; n < ticks && !over_;) {
-        if (line_.running) {
-            if (clock_ >= length_) {
-                over_ = true;
-                break;
-            }
-            line_.tick();
-            ++n;
-            operator_.after_tick(line_, [this] { return now(); });
-            if (line_.running)
-                clock_ += 1;
-            continue;
-        }
-        const std::optional<double> due = operator_.next_action(line_);
-        const double from = std::max(due.value_or(0), record_.current().standing_since);
-        if (!due || from >= length_) {
+        const std::optional<double> at = run_.wake();
+        if (!at || *at >= length_) {
             clock_ = length_;
             over_ = true;
             break;
         }
-        clock_ = std::max(clock_, from);
-        // The record sums the parts of seconds that stopping ticks ran, so
-        // its time may fall short of the due time by a rounding error.
-        if (!operator_.act(line_, std::max(now(), *due)))
-            continue;
-        operator_.after_tick(line_, [this] { return now(); });  // its Start's tick
-        if (line_.running)
-            clock_ += 1;
+        clock_ = std::max(clock_, *at);
+        if (run_.line.running)
+            ++n;
+        run_.fire();
     }
     return over_;
 }

@@ -5,9 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "operator.h"
-#include "packaging_line.h"
-#include "run_record.h"
+#include "run.h"
 
 namespace tolvane {
 
@@ -19,10 +17,10 @@ inline constexpr double SHORTEST_SHIFT = 3600;
 inline constexpr double LONGEST_SHIFT = 7 * 24 * 3600;
 
 // A shift of the line at one speed and mode, from a set-up, served by an
-// operator: the line's ticks one after another, the record counting them as
-// a live run's, the time the line stands leapt over to the operator's next
-// action. So each figure is what a live run with that operator gives over
-// the same line time.
+// operator: the run the window drives, driven instead by a clock that leaps
+// from one wake-up to the next (a second a tick, and while the line stands
+// to the operator's next action). So each figure is what a live run with
+// that operator gives over the same line time.
 class Shift {
 public:
     Shift(const SetUp& set_up, double length, double reaction);
@@ -34,18 +32,13 @@ public:
     double length() const { return length_; }
     // Line time run so far.
     double at() const { return clock_; }
-    const RunRecord::Run& run_record() const { return record_.current(); }
-    const PackagingLine& line() const { return line_; }
+    const RunRecord::Run& run_record() const { return run_.record().current(); }
+    const PackagingLine& line() const { return run_.line; }
 
 private:
-    double now() const { return plot_now(record_.current(), clock_); }
-
-    PackagingLine line_;
-    RunRecord record_;
-    Operator operator_;
-    double clock_ = 0;
+    double clock_ = 0;  // wall and line time: the run is at x1
+    Run run_;
     double length_;
-    bool pending_ = false;  // a tick waits
     bool over_ = false;
 };
 

@@ -5,10 +5,8 @@
 
 namespace tolvane {
 
-RunRecord::RunRecord(std::function<double()> wall_clock, std::size_t max_samples, std::size_t max_events)
-    : clock_(std::move(wall_clock)),
-      max_samples_(std::max<std::size_t>(max_samples, 2)),
-      max_events_(max_events)
+RunRecord::RunRecord(std::size_t max_samples, std::size_t max_events)
+    : max_samples_(std::max<std::size_t>(max_samples, 2)), max_events_(max_events)
 {
 }
 
@@ -23,24 +21,24 @@ void RunRecord::begin(const PackagingLine& line)
     run_.start_levels = last_;
 }
 
-void RunRecord::note(const PackagingLine& line, LineEvent event)
+void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
 {
     switch (event) {
         case LineEvent::TICK: {
             // A tick runs only on a running line, so nothing stands now.
             const double at = run_.running_s + run_.standing_s;
             ++run_.ticks;
-            const Levels now = levels(line);
+            const Levels left = levels(line);
             // Nothing is refilled within a tick: what went down was used.
-            const int devices = last_[INFEED_DEVICES] - now[INFEED_DEVICES];
+            const int devices = last_[INFEED_DEVICES] - left[INFEED_DEVICES];
             run_.devices += devices;
-            run_.cartons += last_[CARTONS] - now[CARTONS];
-            run_.cases += last_[CASES] - now[CASES];
-            if (last_[PALLET_CASES] < PALLET_CAPACITY && now[PALLET_CASES] >= PALLET_CAPACITY)
+            run_.cartons += last_[CARTONS] - left[CARTONS];
+            run_.cases += last_[CASES] - left[CASES];
+            if (last_[PALLET_CASES] < PALLET_CAPACITY && left[PALLET_CASES] >= PALLET_CAPACITY)
                 ++run_.pallets;
-            last_ = now;
-            add_sample(now, at);
-            last_tick_wall_ = clock_();
+            last_ = left;
+            add_sample(left, at);
+            last_tick_clock_ = now;
             // A tick that leaves the line running is a second of running; the
             // one that stops it ran as long as its devices took of the credit
             // it added (none at 100 %, where the stopping tick takes none).
@@ -56,7 +54,7 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             ++run_.by_reason[static_cast<std::size_t>(reason)].count;
             // It stands once the part of the second that ran is over.
             run_.standing_for = reason;
-            run_.standing_since = last_tick_wall_ + ran;
+            run_.standing_since = now + ran;
             if (run_.stops.size() < max_events_)
                 run_.stops.push_back({run_.ticks, at + ran, run_.standing_since, reason, std::nullopt});
             else
@@ -64,11 +62,11 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             break;
         }
         case LineEvent::START:
-            end_standing(clock_());
+            end_standing(now);
             break;
         case LineEvent::RESET:
             // A stop still standing ends with its run.
-            end_standing(clock_());
+            end_standing(now);
             // A run that never ran a tick has nothing to compare; the next
             // one takes its number.
             if (run_.ticks > 0) {
@@ -79,10 +77,9 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
             begin(line);
             break;
         default: {  // an operator's supply action
-            const double wall = clock_();
-            double at = plot_now(run_, wall);
+            double at = plot_now(run_, now);
             if (!run_.standing_for && line.running)  // within the second that follows the last tick
-                at += std::clamp(wall - last_tick_wall_, 0.0, 1.0) - 1;
+                at += std::clamp(now - last_tick_clock_, 0.0, 1.0) - 1;
             last_ = levels(line);
             ++run_.action_counts[static_cast<std::size_t>(event)];
             if (run_.actions.size() < max_events_)
@@ -95,11 +92,11 @@ void RunRecord::note(const PackagingLine& line, LineEvent event)
 }
 
 // The stop standing, if any, ends: the line starts again or the run ends.
-void RunRecord::end_standing(double wall)
+void RunRecord::end_standing(double now)
 {
     if (!run_.standing_for)
         return;
-    const double stood = std::max(0.0, wall - run_.standing_since);
+    const double stood = std::max(0.0, now - run_.standing_since);
     run_.standing_s += stood;
     run_.by_reason[static_cast<std::size_t>(*run_.standing_for)].add_standing(stood);
     // The last stop kept is the one standing, unless it was past the bound.
@@ -171,7 +168,7 @@ std::optional<double> mean_set_speed(const RunRecord::Run& run)
 
 double stop_ends(const RunRecord::Stop& stop, double now)
 {
-    return stop.at + stop.stood.value_or(std::max(0.0, now - stop.wall));
+    return stop.at + stop.stood.value_or(std::max(0.0, now - stop.clock));
 }
 
 RunFigures figures(const RunRecord::Run& run, double now)

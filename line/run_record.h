@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,10 +20,10 @@ namespace tolvane {
 // Its time is the line's: every tick that leaves the line running is one
 // second of running, the tick that stops it as much of its second as its
 // devices took of the credit it added (none at 100 %), and a pause counts
-// for nothing. While the line stands stopped it has no ticks, so
-// standing is counted on the wall clock, which is handed in (in seconds) so
-// that tests can drive it. A run's plot time adds the two: an event's `at`
-// is the running and standing time before it.
+// for nothing. While the line stands stopped it has no ticks, so standing
+// is counted on the line clock, whose time its owner hands in with each
+// event (in seconds). A run's plot time adds the two: an event's `at` is
+// the running and standing time before it.
 //
 // Memory is bounded whatever the length of the run: past `max_samples`
 // samples, neighbours merge pairwise keeping each level's minimum and
@@ -47,11 +46,11 @@ public:
         Levels last;  // as the last tick left them
     };
     struct Stop {
-        long tick;  // the tick that stopped the line
-        double at;  // plot time: when the standing began
-        double wall;
+        long tick;     // the tick that stopped the line
+        double at;     // plot time: when the standing began
+        double clock;  // the line clock then
         StopReason reason;
-        // Wall seconds until the next Start, or the end of the run; none while it stands.
+        // Seconds until the next Start, or the end of the run; none while it stands.
         std::optional<double> stood;
     };
     struct Action {
@@ -90,8 +89,8 @@ public:
         long cartons = 0;       // cartons closed
         long cases = 0;         // cases closed
         long pallets = 0;       // pallets filled
-        double standing_s = 0;  // wall seconds stood for the stops that have ended
-        // The stop still standing, if any: its reason and since when (wall).
+        double standing_s = 0;  // seconds stood for the stops that have ended
+        // The stop still standing, if any: its reason and since when (line clock).
         std::optional<StopReason> standing_for;
         double standing_since = 0;
         std::array<ByReason, STOP_REASON_COUNT> by_reason{};  // stops that have ended
@@ -107,13 +106,13 @@ public:
 
     static constexpr std::size_t FINISHED_KEPT = 4;
 
-    explicit RunRecord(std::function<double()> wall_clock, std::size_t max_samples = 4096,
-                       std::size_t max_events = 1000);
+    explicit RunRecord(std::size_t max_samples = 4096, std::size_t max_events = 1000);
 
     // Starts the first run with the line as it is.
     void begin(const PackagingLine& line);
-    // What the line just did; the line's state is as it left it.
-    void note(const PackagingLine& line, LineEvent event);
+    // What the line just did, at `now` on the line clock; the line's state
+    // is as it left it.
+    void note(const PackagingLine& line, LineEvent event, double now);
     // An operator serves the line from now, at that reaction time.
     void note_operator(double reaction) { run_.operator_reaction = reaction; }
 
@@ -125,21 +124,20 @@ public:
 private:
     void add_sample(const Levels& now, double at);
     void merge_samples();
-    void end_standing(double wall);
+    void end_standing(double now);
 
-    std::function<double()> clock_;
     std::size_t max_samples_;
     std::size_t max_events_;
     Run run_;
     std::deque<Run> finished_;
     unsigned long stops_seen_ = 0;
-    // The levels as the last tick or action left them, and the wall time of
+    // The levels as the last tick or action left them, and the line clock at
     // the last tick.
     Levels last_{};
-    double last_tick_wall_ = 0;
+    double last_tick_clock_ = 0;
 };
 
-// Plot time of a run as of `now` (wall): its running time and its standing,
+// Plot time of a run as of `now` (line clock): its running time and its standing,
 // a stop still standing counted up to `now`.
 double plot_now(const RunRecord::Run& run, double now);
 // The mean set speed over the seconds the run ran, devices a minute; none

@@ -190,10 +190,10 @@ double steady_seconds()
 }  // namespace
 
 TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> clock)
-    : root(window),
-      clock_(clock ? std::move(clock) : std::function<double()>(steady_seconds)),
-      line_clock_(clock_),
-      record_([this] { return line_clock_.now(); })
+    : run_(clock ? clock() : steady_seconds()),
+      root(window),
+      line(run_.line),
+      clock_(clock ? std::move(clock) : std::function<double()>(steady_seconds))
 {
     root.setWindowTitle(tr("Tolvane Simulator"));
     root.setWindowIcon(app_icon());
@@ -224,7 +224,7 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
         }
     });
 
-    wire_line();
+    wire_run();
 
     alert = [this] { alert_desktop(root); };
     keep_text_readable(root);
@@ -235,56 +235,28 @@ TolvaneSimulator::TolvaneSimulator(QMainWindow& window, std::function<double()> 
     root.installEventFilter(window_events_.get());
 }
 
-// The line's hooks: its ticks on the timer, its refreshes, what it did to
-// the record and the operator; the operator's own timer.
-void TolvaneSimulator::wire_line()
+// The run's hooks: the wall clock, its wake-ups on the timer, its refreshes,
+// the end of a fast-forward.
+void TolvaneSimulator::wire_run()
 {
     // The coarse default may fire up to 5 % early; a tick is one second of line time.
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { timer_tick(); });
-    line.hooks.schedule_tick = [this](int ms) { schedule_tick(ms); };
-    line.hooks.cancel_tick = [this] {
-        timer_.stop();
-        due_ms_.reset();
-        if (fast_forward_)
-            end_fast_forward({});  // Pause, Reset or a mode change
+    run_.hooks.clock = clock_;
+    run_.hooks.wake_at = [this](double at) {
+        timer_.start(static_cast<int>(std::max(0L, std::lround((at - clock_()) * 1000))));
     };
-    news_timer_.setSingleShot(true);
-    QObject::connect(&news_timer_, &QTimer::timeout, &news_timer_, [this] { say_waiting_news(); });
-    line.hooks.update_display = [this] {
-        if (fast_forward_)
-            return;  // it paints every 100 ms
+    run_.hooks.cancel_wake = [this] { timer_.stop(); };
+    run_.hooks.refresh = [this] {
         if (in_timer_tick_)
             refresh_soon();
         else
             update_display();
     };
-    // The record takes what the line does; it draws nothing.
-    record_.begin(line);
-    line.hooks.note = [this](LineEvent event) {
-        // A Start begins the tick schedule afresh, and a stop ends it: the
-        // time the line stood is never run again.
-        if (event == LineEvent::START || (event == LineEvent::TICK && !line.running))
-            due_ms_.reset();
-        record_.note(line, event);
-        // A supply action ends a fast-forward: the operator acts now.
-        if (fast_forward_ && event != LineEvent::TICK && event != LineEvent::START)
-            end_fast_forward({});
-        if (!operator_on_)
-            return;
-        if (event == LineEvent::TICK) {
-            operator_after_tick();
-        } else if (event == LineEvent::RESET) {
-            operator_.begin(line, plot_now());
-            record_.note_operator(operator_.reaction());
-        } else if (event != LineEvent::START) {
-            operator_.line_changed();
-        }
-    };
-    operator_timer_.setSingleShot(true);
-    operator_timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&operator_timer_, &QTimer::timeout, &operator_timer_, [this] { operator_acts(); });
+    run_.hooks.fast_forward_ended = [this](Leap how) { fast_forward_ended(how); };
+    news_timer_.setSingleShot(true);
+    QObject::connect(&news_timer_, &QTimer::timeout, &news_timer_, [this] { say_waiting_news(); });
 }
 
 TolvaneSimulator::~TolvaneSimulator()
@@ -295,91 +267,56 @@ TolvaneSimulator::~TolvaneSimulator()
     delete plan_window_;    // the set-up in force
 }
 
-// At x1 the next tick comes UPDATE_MS after this one's work, exactly as the
-// line asks. Faster, each tick is due at the chain's start plus a whole
-// number of intervals (UPDATE_MS over the scale, which is no whole number of
-// milliseconds at x60; the timer takes the nearest), so late ticks catch up
-// rather than add up; a chain that has fallen more than a second behind (a
-// stalled machine) starts over rather than rushing.
-void TolvaneSimulator::schedule_tick(int ms)
-{
-    if (fast_forward_)
-        return;  // the fast-forward runs the next tick itself
-    const double now = clock_() * 1000;
-    if (time_scale_ == 1 || !due_ms_ || *due_ms_ < now - 1000)
-        due_ms_ = now;
-    *due_ms_ += ms / static_cast<double>(time_scale_);
-    timer_.start(time_scale_ == 1 ? ms : static_cast<int>(std::max(0L, std::lround(*due_ms_ - now))));
-}
-
-// A tick is a second of line time: the wait for the pending one is what is
-// left of its interval, at the scale in force. Within a tick, before its
-// successor is scheduled, and in a fast-forward, the next is a whole second
-// away.
-double TolvaneSimulator::pending_wait() const
-{
-    if (!line.running)
-        return 0;
-    if (!timer_.isActive() || !due_ms_)
-        return UPDATE_MS / 1000.0;
-    return std::max(0.0, *due_ms_ - clock_() * 1000) * time_scale_ / 1000.0;
-}
-
 Countdown TolvaneSimulator::count_down() const
 {
-    return tolvane::count_down(line, pending_wait(), countdown_memory_, line_clock_.now(), steady_seconds());
+    return tolvane::count_down(line, run_.pending_wait(), countdown_memory_, run_.line_now(),
+                               steady_seconds());
 }
 
 // Durations are line time; said so while it runs faster than the clock.
-bool TolvaneSimulator::line_time() const { return time_scale_ != 1; }
+bool TolvaneSimulator::line_time() const { return run_.time_scale() != 1; }
 
-// Where a scale stands in TIME_SCALES, or none.
-std::optional<int> TolvaneSimulator::scale_index(int scale)
+namespace {
+
+// Where a scale stands among the run's.
+int scale_index(int scale)
 {
-    const auto* at = std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale);
-    if (at == std::end(TIME_SCALES))
-        return std::nullopt;
-    return static_cast<int>(at - std::begin(TIME_SCALES));
+    return static_cast<int>(std::find(std::begin(Run::TIME_SCALES), std::end(Run::TIME_SCALES), scale) -
+                            std::begin(Run::TIME_SCALES));
 }
+
+}  // namespace
 
 void TolvaneSimulator::set_time_scale(int scale)
 {
-    const std::optional<int> index = scale_index(scale);
-    if (!index || scale == time_scale_)
-        return;
-    const int was = time_scale_;
-    line_clock_.set_scale(scale);
-    time_scale_ = scale;
-    // The pending tick comes as much line time ahead as it was.
-    if (timer_.isActive() && due_ms_) {
-        const double now = clock_() * 1000;
-        const double remaining = std::max(0.0, *due_ms_ - now) * was / scale;
-        due_ms_ = now + remaining;
-        timer_.start(static_cast<int>(std::lround(remaining)));
-    }
+    if (run_.set_time_scale(scale))
+        show_time_scale();
+}
+
+// The time box shows the run's scale; a screen reader hears it.
+void TolvaneSimulator::show_time_scale()
+{
     const QSignalBlocker quiet(time_box_);
-    time_box_->setCurrentIndex(*index);
-    if (operator_timer_.isActive())
-        schedule_operator();
+    time_box_->setCurrentIndex(scale_index(run_.time_scale()));
     update_display();
     announce(time_box_->currentText(), notice_);
 }
 
 void TolvaneSimulator::step_time_scale(int steps)
 {
-    const int index =
-        std::clamp(*scale_index(time_scale_) + steps, 0, static_cast<int>(std::size(TIME_SCALES)) - 1);
-    set_time_scale(TIME_SCALES[index]);
+    const int index = std::clamp(scale_index(run_.time_scale()) + steps, 0,
+                                 static_cast<int>(std::size(Run::TIME_SCALES)) - 1);
+    set_time_scale(Run::TIME_SCALES[index]);
 }
 
-// F8: runs the line's ticks one after another, without waiting, until a box
-// begins to count down or the line stops, then goes on at x1 so that the
-// operator can act. Every 100 ms of wall time it shows where the line is and
+// F8: the run's ticks one after another, without waiting, until a box
+// begins to count down or the line stops, then on at x1 so that the operator
+// can act. Every 100 ms of wall time the panel shows where the line is and
 // takes input; F8 again, Escape, a supply action, Pause or Reset end it.
 void TolvaneSimulator::fast_forward()
 {
-    if (fast_forward_) {
-        end_fast_forward({});
+    if (run_.fast_forwarding()) {
+        run_.end_fast_forward();
         return;
     }
     if (!line.running) {
@@ -387,12 +324,8 @@ void TolvaneSimulator::fast_forward()
         return;
     }
     update_display();  // the countdowns showing now are no onset
-    fast_forward_ = true;
+    run_.begin_fast_forward();
     commands_.end_fast_forward->setEnabled(true);
-    fast_forward_ticks_ = 0;
-    timer_.stop();
-    due_ms_.reset();
-    line_clock_.hold();  // each tick is a second of line time
     const QString note = fast_forward_note();
     coming_label_->set_full_text(note);
     announce(note, notice_);
@@ -402,27 +335,13 @@ void TolvaneSimulator::fast_forward()
 
 void TolvaneSimulator::fast_forward_some()
 {
-    if (!fast_forward_)
+    if (!run_.fast_forwarding())
         return;
-    constexpr long MOST_TICKS = 3600;  // an hour of line time
     QElapsedTimer shown;
     shown.start();
     do {
-        line_clock_.advance(1);
-        line.tick();
-        ++fast_forward_ticks_;
-        if (!line.running) {
-            end_fast_forward({});
+        if (run_.fast_forward_tick() != Leap::GOES_ON)
             return;
-        }
-        if (count_down().onset) {
-            end_fast_forward({});
-            return;
-        }
-        if (fast_forward_ticks_ >= MOST_TICKS) {
-            end_fast_forward(tr("No stop and no warning within an hour of line time"));
-            return;
-        }
     } while (shown.elapsed() < 100);
     update_display();
     coming_label_->set_full_text(fast_forward_note());
@@ -430,24 +349,21 @@ void TolvaneSimulator::fast_forward_some()
         window_events_.get(), [this] { fast_forward_some(); }, Qt::QueuedConnection);
 }
 
-void TolvaneSimulator::end_fast_forward(const QString& why)
+// The line goes on at x1 where it runs; the time box and the panel show it.
+void TolvaneSimulator::fast_forward_ended(Leap how)
 {
-    fast_forward_ = false;
     commands_.end_fast_forward->setEnabled(false);
-    line_clock_.release();
-    if (time_scale_ != 1)
-        set_time_scale(1);
-    if (line.running && !timer_.isActive())
-        schedule_tick(UPDATE_MS);  // the chain goes on, at x1
+    if (time_box_->currentIndex() != scale_index(run_.time_scale()))
+        show_time_scale();
     update_display();
-    if (!why.isEmpty())
-        announce(why, notice_);
+    if (how == Leap::HOUR)
+        announce(tr("No stop and no warning within an hour of line time"), notice_);
 }
 
 void TolvaneSimulator::timer_tick()
 {
     in_timer_tick_ = true;
-    line.tick();
+    run_.fire();
     in_timer_tick_ = false;
 }
 
@@ -473,7 +389,7 @@ void TolvaneSimulator::open_record()
 {
     if (!record_window_) {
         record_window_ = new RunRecordWindow(
-            record_, line, [this] { return line_clock_.now(); },
+            run_.record(), line, [this] { return run_.line_now(); },
             [this] {
                 const ForecastTexts texts = forecast_texts();
                 RunRecordWindow::SupplyForecast supplies;
@@ -684,13 +600,11 @@ void TolvaneSimulator::build_run_commands()
         add_command(tr("Speed +10%"), tr("Raise the speed by 10%"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] {
                         line.speed_up();
-                        operator_.line_changed();
                         announce(speed_label->text(), notice_);
                     });
     c.slower = add_command(tr("Speed -10%"), tr("Lower the speed by 10%"),
                            {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
                                line.speed_down();
-                               operator_.line_changed();
                                announce(speed_label->text(), notice_);
                            });
     // Each mode by the digit of its name; choosing one resets the line, the
@@ -805,7 +719,7 @@ QWidget* TolvaneSimulator::build_operator_switch()
     reaction_box_ = new QSpinBox;
     reaction_box_->setRange(0, static_cast<int>(Operator::MOST_REACTION));
     reaction_box_->setSingleStep(10);
-    reaction_box_->setValue(static_cast<int>(operator_.reaction()));
+    reaction_box_->setValue(static_cast<int>(run_.reaction()));
     reaction_box_->setSuffix(tr(" s", "seconds"));
     reaction_box_->setAccessibleName(tr("Operator's reaction time"));
     reaction_box_->setToolTip(tr("How long the operator takes to act once called for"));
@@ -815,22 +729,13 @@ QWidget* TolvaneSimulator::build_operator_switch()
     return frame;
 }
 
-double TolvaneSimulator::plot_now() const { return tolvane::plot_now(record_.current(), line_clock_.now()); }
-
 void TolvaneSimulator::set_operator_on(bool on)
 {
-    if (on == operator_on_)
+    if (on == run_.operator_on())
         return;
-    operator_on_ = on;
+    run_.set_operator(on);
     if (commands_.operate->isChecked() != on)
         commands_.operate->setChecked(on);
-    if (on) {
-        operator_.begin(line, plot_now());
-        record_.note_operator(operator_.reaction());
-        schedule_operator();
-    } else {
-        operator_timer_.stop();
-    }
     show_operator();
     announce(on ? operator_label_->text() : tr("Operator: off"), notice_);
 }
@@ -838,18 +743,12 @@ void TolvaneSimulator::set_operator_on(bool on)
 void TolvaneSimulator::set_operator_reaction(double seconds)
 {
     seconds = std::clamp(seconds, 0.0, Operator::MOST_REACTION);
-    if (seconds == operator_.reaction())
+    if (seconds == run_.reaction())
         return;
-    operator_.set_reaction(seconds);
+    run_.set_reaction(seconds);
     if (reaction_box_->value() != static_cast<int>(seconds)) {
         const QSignalBlocker quiet(reaction_box_);
         reaction_box_->setValue(static_cast<int>(seconds));
-    }
-    if (operator_on_) {
-        // Called for afresh, at the new reaction time.
-        operator_.begin(line, plot_now());
-        record_.note_operator(seconds);
-        schedule_operator();
     }
     show_operator();
     if (plan_window_)
@@ -860,55 +759,15 @@ void TolvaneSimulator::set_operator_reaction(double seconds)
 void TolvaneSimulator::show_operator()
 {
     operator_label_->setText(
-        operator_on_ ? tr("Operator: acts %1 after a warning").arg(line_texts::duration(operator_.reaction()))
-                     : QString());
-}
-
-// After every tick, however it ran (the timer, Start, a fast-forward, the
-// operator's own Start): the operator looks and acts; on a line that
-// stopped, its next action is timed.
-void TolvaneSimulator::operator_after_tick()
-{
-    operator_.after_tick(line, [this] { return plot_now(); });
-    if (!line.running)
-        schedule_operator();
-}
-
-// While the line stands stopped, the operator acts when its time has come,
-// on the line clock at the scale in force, and not before the part of a
-// second the stopping tick ran is over.
-void TolvaneSimulator::schedule_operator()
-{
-    const std::optional<double> due = operator_.next_action(line);
-    if (!operator_on_ || line.running || !due) {
-        operator_timer_.stop();
-        return;
-    }
-    const double wait =
-        std::max({*due - plot_now(), record_.current().standing_since - line_clock_.now(), 0.0});
-    const int ms = static_cast<int>(std::lround(wait / time_scale_ * 1000));
-    operator_due_ = clock_() + ms / 1000.0;
-    operator_timer_.start(ms);
-}
-
-void TolvaneSimulator::operator_acts()
-{
-    if (!operator_on_ || line.running)
-        return;
-    // Within a millisecond of its time (what the timer resolves) it is time.
-    const std::optional<double> due = operator_.next_action(line);
-    if (!due || plot_now() < *due - 0.001 || line_clock_.now() < record_.current().standing_since - 0.001) {
-        schedule_operator();  // early, or nothing to do
-        return;
-    }
-    if (!operator_.act(line, std::max(plot_now(), *due)))
-        schedule_operator();  // its Start's tick is followed as any
+        run_.operator_on()
+            ? tr("Operator: acts %1 after a warning").arg(line_texts::duration(run_.reaction()))
+            : QString());
 }
 
 void TolvaneSimulator::open_plan()
 {
     if (!plan_window_) {
-        plan_window_ = new PlanWindow([this] { return line.set_up; }, operator_.reaction(),
+        plan_window_ = new PlanWindow([this] { return line.set_up; }, run_.reaction(),
                                       [this](double seconds) { set_operator_reaction(seconds); }, &root);
         plan_window_->setScreen(root.screen());
     }
@@ -948,7 +807,7 @@ void TolvaneSimulator::build_view_commands()
                     {QKeySequence(Qt::Key_F8)}, [this] { fast_forward(); });
     // Escape ends a fast-forward; only then is it taken from dialogs and menus.
     c.end_fast_forward = add_command(tr("End Fast-Forward"), tr("End a fast-forward"),
-                                     {QKeySequence(Qt::Key_Escape)}, [this] { end_fast_forward({}); });
+                                     {QKeySequence(Qt::Key_Escape)}, [this] { run_.end_fast_forward(); });
     c.end_fast_forward->setEnabled(false);
     c.record = add_command(tr("Run Record"), tr("Open the run record"), {QKeySequence(Qt::Key_F9)},
                            [this] { open_record(); });
@@ -1023,14 +882,14 @@ void TolvaneSimulator::build_control_row(QVBoxLayout* rows)
     controls->add(speed_label, 20);
     // How fast line time runs against the wall clock.
     time_box_ = new QComboBox;
-    for (int scale : TIME_SCALES)
+    for (int scale : Run::TIME_SCALES)
         time_box_->addItem(tr("Time x%1").arg(scale));
     time_box_->setAccessibleName(tr("Time scale"));
     time_box_->setToolTip(tr("How fast line time runs against the clock (%1 faster, %2 slower)")
                               .arg(commands_.faster_time->shortcut().toString(QKeySequence::NativeText),
                                    commands_.slower_time->shortcut().toString(QKeySequence::NativeText)));
     QObject::connect(time_box_, &QComboBox::currentIndexChanged, window_events_.get(),
-                     [this](int index) { set_time_scale(TIME_SCALES[index]); });
+                     [this](int index) { set_time_scale(Run::TIME_SCALES[index]); });
     controls->add(time_box_, 20);
     add_help(controls);
 }
@@ -1441,7 +1300,7 @@ void TolvaneSimulator::show_countdown(const Countdown& countdown)
     const QString stops = coming.join(QStringLiteral(", "));
     coming_label_->set_full_text(
         coming.isEmpty() ? summary_text(countdown)
-        : time_scale_ == 1
+        : run_.time_scale() == 1
             ? (running ? tr("Next: %1") : tr("If started now: %1")).arg(stops)
             : (running ? tr("Next, in line time: %1") : tr("If started now, in line time: %1")).arg(stops));
     if (!onsets.isEmpty()) {
@@ -1464,8 +1323,8 @@ QString TolvaneSimulator::summary_text(const Countdown& countdown) const
     const QString when = outlook.approximate
                              ? tr("about %1", "a duration").arg(line_texts::duration(*outlook.seconds))
                              : line_texts::duration(*outlook.seconds);
-    return (time_scale_ == 1 ? tr("If started now: stops in %1, %2", "when, which box")
-                             : tr("If started now, in line time: stops in %1, %2", "when, which box"))
+    return (run_.time_scale() == 1 ? tr("If started now: stops in %1, %2", "when, which box")
+                                   : tr("If started now, in line time: stops in %1, %2", "when, which box"))
         .arg(when, box);
 }
 
@@ -1545,7 +1404,7 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
     const Forecast f = forecast(line);
     const bool running = line.running;
     // Tick 0 is the pending tick, or the one Start would run at once.
-    const double first = pending_wait();
+    const double first = run_.pending_wait();
 
     ForecastTexts texts;
     // "Stops in 1 min 40 s: Stopped - No cartons"; "If started now, stops in ...".

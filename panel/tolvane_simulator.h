@@ -17,10 +17,7 @@
 
 #include "countdown.h"
 #include "forecast.h"
-#include "line_clock.h"
-#include "operator.h"
-#include "packaging_line.h"
-#include "run_record.h"
+#include "run.h"
 #include "supplies.h"
 
 class ElidingLabel;
@@ -44,10 +41,14 @@ class PlanWindow;
 class QCheckBox;
 class QSpinBox;
 
-// The application object: the line, the operator panel in `root`, and the
-// timer that drives the line's ticks on the event loop.
+// The application object: the run of the line, the operator panel in
+// `root`, and the timer that wakes the run on the event loop. What the line
+// does and when is the run's to decide; the panel shows it and says it.
 class TolvaneSimulator {
     Q_DECLARE_TR_FUNCTIONS(TolvaneSimulator)
+
+    // The line, its record, its clocks and its operator; `line` is its.
+    tolvane::Run run_;
 
 public:
     // The clock of the run record, in seconds; by default the steady clock.
@@ -56,12 +57,13 @@ public:
     TolvaneSimulator(const TolvaneSimulator&) = delete;
     TolvaneSimulator& operator=(const TolvaneSimulator&) = delete;
 
-    void wire_line();
+    void wire_run();
     void build_ui();
     void update_display();
 
     QMainWindow& root;
-    tolvane::PackagingLine line;
+    tolvane::PackagingLine& line;
+    const tolvane::Run& run() const { return run_; }
 
     ElidingLabel* speed_label = nullptr;
     QGroupBox* infeed_frame = nullptr;
@@ -94,24 +96,22 @@ public:
     // How much faster than the wall clock line time runs: x1 (one tick a
     // second, each UPDATE_MS after the last one's work), x2, x5, x10, x30 or
     // x60. Kept across Reset and modes.
-    static constexpr int TIME_SCALES[] = {1, 2, 5, 10, 30, 60};
-    int time_scale() const { return time_scale_; }
+    int time_scale() const { return run_.time_scale(); }
     void set_time_scale(int scale);
     void step_time_scale(int steps);
     // F8: to the next warning or stop without waiting; again, to end it.
     void fast_forward();
-    bool fast_forwarding() const { return fast_forward_; }
+    bool fast_forwarding() const { return run_.fast_forwarding(); }
 
-    // The one-shot timer behind the line's tick chain, and when (wall
-    // seconds) its pending tick is due, if one is.
+    // The one-shot timer that wakes the run: the line's next tick, or the
+    // operator's next action on a line that stands; and when (wall seconds)
+    // it is due, if it is pending.
     QTimer& tick_timer() { return timer_; }
-    std::optional<double> tick_due() const
-    {
-        return timer_.isActive() && due_ms_ ? std::optional(*due_ms_ / 1000) : std::nullopt;
-    }
-    // What the timer runs: the line's tick, whose refresh of the panel waits
-    // until the next tick is scheduled (it follows on the event loop, before
-    // the paint), so that neither refreshing nor painting delays the line.
+    std::optional<double> tick_due() const { return timer_.isActive() ? run_.wake() : std::nullopt; }
+    // What the timer runs: the run's wake-up. The refresh of the panel that
+    // a tick asks for waits until the next tick is scheduled (it follows on
+    // the event loop, before the paint), so that neither refreshing nor
+    // painting delays the line.
     void timer_tick();
     // The box of the supply or buffer of a stop reason.
     QGroupBox* frame_of(tolvane::StopReason reason) const;
@@ -127,9 +127,9 @@ public:
     static void alert_desktop(QWidget& window);
 
     // What the line did since start-up: the present run and the last few.
-    const tolvane::RunRecord& record() const { return record_; }
+    const tolvane::RunRecord& record() const { return run_.record(); }
     // The line clock the record counts in, in seconds.
-    double line_now() const { return line_clock_.now(); }
+    double line_now() const { return run_.line_now(); }
     // Every command, in the order of the keyboard shortcuts list: those of
     // the main window, then the run record's, then Quit.
     QList<QAction*> commands() const;
@@ -147,22 +147,15 @@ public:
 
     // The operator who serves the line (Ctrl+O), and its reaction time, the
     // same in the plan window; the record notes it on the run.
-    bool operator_on() const { return operator_on_; }
+    bool operator_on() const { return run_.operator_on(); }
     void set_operator_on(bool on);
-    double operator_reaction() const { return operator_.reaction(); }
+    double operator_reaction() const { return run_.reaction(); }
     void set_operator_reaction(double seconds);
     // The plan of shifts for every speed and mode (Ctrl+P), once opened.
     void open_plan();
     PlanWindow* plan_window() const { return plan_window_; }
     // The run record's plot time now: the line time the run has run and stood.
-    double plot_now() const;
-    // The timer of the operator's next action on a line that stands, and
-    // when (wall seconds) it fires, if it is to.
-    QTimer& operator_timer() { return operator_timer_; }
-    std::optional<double> operator_due() const
-    {
-        return operator_timer_.isActive() ? operator_due_ : std::nullopt;
-    }
+    double plot_now() const { return run_.plot_now(); }
 
 private:
     // A group box as each refresh rewrites it.
@@ -230,9 +223,6 @@ private:
     void build_set_up_commands();
     void build_operator_commands();
     QWidget* build_operator_switch();
-    void operator_after_tick();
-    void schedule_operator();
-    void operator_acts();
     void show_operator();
     void paste_set_up();
     void build_view_commands();
@@ -270,37 +260,21 @@ private:
     void show_shortcuts();
     void show_about();
     void refresh_soon();
-    void schedule_tick(int ms);
     // Whether durations are said to be line time: it runs faster than the clock.
     bool line_time() const;
     QString fast_forward_note() const;
     void fast_forward_some();
-    // Line seconds until tick 0: the pending tick, or at once on a stopped line.
-    double pending_wait() const;
+    void fast_forward_ended(tolvane::Leap how);
+    void show_time_scale();
     tolvane::Countdown count_down() const;
-    static std::optional<int> scale_index(int scale);
-    void end_fast_forward(const QString& why);
 
     QTimer timer_;
     std::function<double()> clock_;  // wall seconds
-    tolvane::LineClock line_clock_;  // line seconds: the record's, the warnings'
-    int time_scale_ = 1;
-    // When the pending tick is due (wall ms); kept from tick to tick above
-    // x1, so that late ticks catch up. Any end of the chain drops it; a Start
-    // begins it again.
-    std::optional<double> due_ms_;
     QComboBox* time_box_ = nullptr;
-    bool fast_forward_ = false;
-    long fast_forward_ticks_ = 0;
     tolvane::CountdownMemory countdown_memory_;  // as the last refresh left it
-    tolvane::RunRecord record_;
-    RunRecordWindow* record_window_ = nullptr;  // a window of its own, owned by root
-    SetUpWindow* set_up_window_ = nullptr;      // likewise
-    PlanWindow* plan_window_ = nullptr;         // likewise
-    tolvane::Operator operator_;
-    bool operator_on_ = false;
-    QTimer operator_timer_;               // the operator's next action while the line stands
-    std::optional<double> operator_due_;  // when it fires (wall seconds)
+    RunRecordWindow* record_window_ = nullptr;   // a window of its own, owned by root
+    SetUpWindow* set_up_window_ = nullptr;       // likewise
+    PlanWindow* plan_window_ = nullptr;          // likewise
     QCheckBox* operator_box_ = nullptr;
     QSpinBox* reaction_box_ = nullptr;
     QLabel* operator_label_ = nullptr;  // beside the status line: who serves the line

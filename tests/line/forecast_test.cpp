@@ -82,9 +82,9 @@ TEST_P(ForecastMatchesTicking, StopTickTextAndEveryLimit)
 {
     PackagingLine line;
     FakeTimer timer(line);
-    RunRecord record([] { return 0.0; });
+    RunRecord record;
     record.begin(line);
-    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+    line.hooks.note = [&](LineEvent event) { record.note(line, event, 0); };
     GetParam().setup(line, timer);
     const Forecast f = forecast(line);
     const double now = plot_now(record.current(), 0);
@@ -687,9 +687,9 @@ TEST(ExactFromAnySetUp, ForecastLimitsAndRecordAgainstStepping)
         PackagingLine line;
         FakeTimer timer(line);
         line.apply(s);
-        RunRecord record([] { return 0.0; });
+        RunRecord record;
         record.begin(line);
-        line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+        line.hooks.note = [&](LineEvent event) { record.note(line, event, 0); };
 
         const Forecast f = forecast(line);
         const Limits limits = stop_limits(line);

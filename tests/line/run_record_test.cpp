@@ -17,10 +17,10 @@ using testing::FakeTimer;
 // A line, its fake timer, a clock the test moves by hand, and a record the
 // line tells what it does.
 struct Recorded {
-    Recorded() : timer(line), record([this] { return clock; })
+    Recorded() : timer(line)
     {
         record.begin(line);
-        line.hooks.note = [this](LineEvent event) { record.note(line, event); };
+        line.hooks.note = [this](LineEvent event) { record.note(line, event, clock); };
     }
     // Start, noting the forecast's stop the first time.
     void start()
@@ -210,7 +210,7 @@ TEST(RunRecord, FiguresOfAKnownRun)
     ASSERT_TRUE(f.first_stop);
     EXPECT_EQ(f.first_stop->tick, 1351);
     EXPECT_EQ(f.first_stop->at, 1350);
-    EXPECT_EQ(f.first_stop->wall, 1350);
+    EXPECT_EQ(f.first_stop->clock, 1350);
     EXPECT_EQ(f.first_stop->reason, StopReason::NO_INFEED_TRAYS);
     EXPECT_EQ(format_duration(f.first_stop->at), "22 min 30 s");
 
@@ -303,11 +303,11 @@ TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
     double clock = 0;
     PackagingLine line;
     FakeTimer timer(line);
-    RunRecord record([&] { return clock; }, 8);
+    RunRecord record(8);
     record.begin(line);
     std::vector<std::array<int, SERIES>> seen;  // every tick's levels
     line.hooks.note = [&](LineEvent event) {
-        record.note(line, event);
+        record.note(line, event, clock);
         if (event == LineEvent::TICK)
             seen.push_back({line.total_infeed_devices(), line.outfeed_trays, line.cartons, line.ifus,
                             line.cases, line.pallet_cases});
@@ -352,10 +352,10 @@ TEST(RunRecord, MergingKeepsEachSeriesMinimumAndMaximum)
 TEST(RunRecord, TenMillionTicksStayWithinTheBound)
 {
     PackagingLine line;
-    RunRecord record([] { return 0.0; });
+    RunRecord record;
     record.begin(line);
     for (long tick = 0; tick < 10'000'000; ++tick)
-        record.note(line, LineEvent::TICK);
+        record.note(line, LineEvent::TICK, 0);
     const RunRecord::Run& run = record.current();
     EXPECT_EQ(run.ticks, 10'000'000);
     EXPECT_LE(run.samples.size(), 4096u);
@@ -427,9 +427,9 @@ TEST(RunRecord, StopsAndActionsPastTheBoundAreCounted)
     double clock = 0;
     PackagingLine line;
     FakeTimer timer(line);
-    RunRecord record([&] { return clock; }, 4096, 3);
+    RunRecord record(4096, 3);
     record.begin(line);
-    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+    line.hooks.note = [&](LineEvent event) { record.note(line, event, clock); };
     line.pallet_cases = PALLET_CAPACITY;
     for (int i = 0; i < 5; ++i) {
         line.start();  // stops at once: the pallet is full
@@ -470,11 +470,11 @@ TEST_P(StoppingTicks, ThroughputKeepsToTheSetSpeed)
     double clock = 0;
     PackagingLine line;
     testing::FakeTimer timer(line);
-    RunRecord record([&] { return clock; });
+    RunRecord record;
     line.mode = GetParam().mode;
     line.reset_values();
     record.begin(line);
-    line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+    line.hooks.note = [&](LineEvent event) { record.note(line, event, clock); };
     line.speed_factor = GetParam().factor;
     int starts = 0;
     for (int cycle = 0; cycle < 12; ++cycle) {
@@ -552,22 +552,22 @@ namespace {
 TEST(LineClock, AddsUpWallTimeTimesTheScalePieceByPiece)
 {
     double wall = 100;
-    LineClock clock([&] { return wall; });
-    EXPECT_EQ(clock.now(), 0);
+    LineClock clock(wall);
+    EXPECT_EQ(clock.now(wall), 0);
     wall += 10;
-    EXPECT_EQ(clock.now(), 10);
-    clock.set_scale(60);
+    EXPECT_EQ(clock.now(wall), 10);
+    clock.set_scale(60, wall);
     wall += 2;
-    EXPECT_EQ(clock.now(), 130);
-    clock.hold();
+    EXPECT_EQ(clock.now(wall), 130);
+    clock.hold(wall);
     wall += 50;
     clock.advance(1);
     clock.advance(1);
-    EXPECT_EQ(clock.now(), 132);
-    clock.release();
-    clock.set_scale(1);
+    EXPECT_EQ(clock.now(wall), 132);
+    clock.release(wall);
+    clock.set_scale(1, wall);
     wall += 3;
-    EXPECT_EQ(clock.now(), 135);
+    EXPECT_EQ(clock.now(wall), 135);
 }
 
 // A run at x60 and the same run at x1 give the same record: the record's
@@ -576,13 +576,13 @@ TEST(LineClock, TheRecordIsTheSameAtEveryScale)
 {
     auto run = [](double scale) {
         double wall = 0;
-        LineClock clock([&] { return wall; });
-        clock.set_scale(scale);
+        LineClock clock(wall);
+        clock.set_scale(scale, wall);
         PackagingLine line;
         testing::FakeTimer timer(line);
-        RunRecord record([&] { return clock.now(); });
+        RunRecord record;
         record.begin(line);
-        line.hooks.note = [&](LineEvent event) { record.note(line, event); };
+        line.hooks.note = [&](LineEvent event) { record.note(line, event, clock.now(wall)); };
         line.speed_up();
         line.start();
         while (timer.pending()) {
@@ -595,7 +595,7 @@ TEST(LineClock, TheRecordIsTheSameAtEveryScale)
         line.start();
         timer.run(100);
         line.pause();
-        const RunFigures f = figures(record.current(), clock.now());
+        const RunFigures f = figures(record.current(), clock.now(wall));
         return std::vector<double>{static_cast<double>(record.current().stops.size()),
                                    static_cast<double>(record.current().samples.size()),
                                    f.running_s,

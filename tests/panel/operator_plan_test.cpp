@@ -30,26 +30,18 @@ protected:
         window.activateWindow();
         EXPECT_TRUE(becomes_active(&window));
     }
-    // The event loop for `seconds` of wall time: the tick timer fires when
-    // its tick is due, the operator's timer when the line stands and its
-    // time has come (the clock moves only here).
+    // The event loop for `seconds` of wall time: the timer fires when its
+    // wake-up is due, a tick or, while the line stands, the operator's
+    // action (the clock moves only here).
     void run_for(double seconds)
     {
         const double end = clock + seconds;
-        for (;;) {
-            const std::optional<double> ticking = sim.tick_due();
-            const std::optional<double> acting = sim.operator_due();
-            const std::optional<double> next = acting && (!ticking || *acting < *ticking) ? acting : ticking;
-            if (!next || *next > end + 1e-9)
+        while (const std::optional<double> next = sim.tick_due()) {
+            if (*next > end + 1e-9)
                 break;
             clock = std::max(clock, *next);
-            if (next == acting) {
-                sim.operator_timer().stop();
-                QMetaObject::invokeMethod(&sim.operator_timer(), "timeout", Qt::DirectConnection);
-            } else {
-                sim.tick_timer().stop();
-                sim.timer_tick();
-            }
+            sim.tick_timer().stop();
+            sim.timer_tick();
             QCoreApplication::processEvents();
         }
         clock = end;

@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "run.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tolvane {
+
+Run::Run(double wall) : clock_(wall)
+{
+    wire();
+    record_.begin(line);
+}
+
+Run::Run(const Run& other)
+{
+    *this = other;
+    wire();
+}
+
+// The line tells this run what it does; a copy of the line tells nobody.
+void Run::wire()
+{
+    line.hooks.schedule_tick = [this](int ms) { schedule_tick(ms); };
+    line.hooks.cancel_tick = [this] { cancelled(); };
+    line.hooks.update_display = [this] { refreshed(); };
+    line.hooks.note = [this](LineEvent event) { noted(event); };
+}
+
+double Run::plot_now() const { return tolvane::plot_now(record_.current(), line_now()); }
+
+void Run::noted(LineEvent event)
+{
+    if (event == LineEvent::TICK)
+        tick_pending_ = false;
+    // A Start begins the tick schedule afresh, and a stop ends it: the time
+    // the line stood is never run again.
+    if (event == LineEvent::START || (event == LineEvent::TICK && !line.running))
+        due_ms_.reset();
+    record_.note(line, event, line_now());
+    switch (event) {
+        case LineEvent::TICK:
+            after_tick();
+            break;
+        case LineEvent::START:
+            break;
+        case LineEvent::RESET:
+            watch_ = Watch{};
+            if (operator_on_) {
+                operator_.begin(line, plot_now());
+                record_.note_operator(operator_.reaction());
+            }
+            break;
+        default:  // a supply action, the user's or the operator's
+            watch_.line_changed();
+            if (fast_forward_)
+                end(Leap::ENDED);  // the operator acts now
+            break;
+    }
+}
+
+// After every tick, however it ran: which boxes began to count down, and
+// the operator looks and acts. Its times are the plot's: after a tick, when
+// the next one would run.
+void Run::after_tick()
+{
+    began_ = line.running ? watch_.after_tick(line) : Watch::Boxes{};
+    if (operator_on_)
+        operator_.after_tick(line, watch_.counting(), plot_now());
+}
+
+// At x1 the next tick comes UPDATE_MS after this one's work, exactly as the
+// line asks. Faster, each tick is due at the chain's start plus a whole
+// number of intervals (UPDATE_MS over the scale, which is no whole number of
+// milliseconds at x60), so late ticks catch up rather than add up; a chain
+// that has fallen more than a second behind (a stalled machine) starts over
+// rather than rushing.
+void Run::schedule_tick(int ms)
+{
+    if (fast_forward_)
+        return;  // the fast-forward runs the next tick itself
+    const double now = wall() * 1000;
+    if (time_scale_ == 1 || !due_ms_ || *due_ms_ < now - 1000)
+        due_ms_ = now;
+    *due_ms_ += ms / static_cast<double>(time_scale_);
+    tick_pending_ = true;
+    wake_at(*due_ms_ / 1000);
+}
+
+// Pause, Reset or a change of mode.
+void Run::cancelled()
+{
+    tick_pending_ = false;
+    due_ms_.reset();
+    cancel_wake();
+    if (fast_forward_)
+        end(Leap::ENDED);
+}
+
+void Run::refreshed()
+{
+    arm_operator();
+    if (!fast_forward_)
+        hooks.refresh();
+}
+
+double Run::pending_wait() const
+{
+    if (!line.running)
+        return 0;
+    if (!tick_pending_ || !due_ms_)
+        return UPDATE_MS / 1000.0;
+    return std::max(0.0, *due_ms_ - wall() * 1000) * time_scale_ / 1000.0;
+}
+
+void Run::fire()
+{
+    wake_.reset();
+    if (line.running)
+        line.tick();
+    else
+        operator_acts();
+}
+
+void Run::wake_at(double at)
+{
+    wake_ = at;
+    hooks.wake_at(at);
+}
+
+void Run::cancel_wake()
+{
+    wake_.reset();
+    hooks.cancel_wake();
+}
+
+// While the line stands, the operator acts when its time has come, on the
+// line clock at the scale in force, and not before the part of a second the
+// stopping tick ran is over.
+void Run::arm_operator()
+{
+    if (line.running)
+        return;
+    const std::optional<double> due = operator_on_ ? operator_.next_action(line) : std::nullopt;
+    if (!due) {
+        if (wake_)
+            cancel_wake();
+        return;
+    }
+    const double wait = std::max({*due - plot_now(), record_.current().standing_since - line_now(), 0.0});
+    wake_at(wall() + wait / time_scale_);
+}
+
+void Run::operator_acts()
+{
+    const std::optional<double> due = operator_on_ ? operator_.next_action(line) : std::nullopt;
+    // Within a millisecond of its time (what a timer resolves) it is time.
+    if (!due || plot_now() < *due - 0.001 || line_now() < record_.current().standing_since - 0.001) {
+        arm_operator();  // early, or nothing to do
+        return;
+    }
+    if (!operator_.act(line, std::max(plot_now(), *due)))
+        arm_operator();  // its Start's tick is followed as any
+}
+
+bool Run::set_time_scale(int scale)
+{
+    if (scale == time_scale_ ||
+        std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) == std::end(TIME_SCALES))
+        return false;
+    const int was = time_scale_;
+    clock_.set_scale(scale, wall());
+    time_scale_ = scale;
+    // The pending tick comes as much line time ahead as it was.
+    if (tick_pending_ && due_ms_) {
+        const double now = wall() * 1000;
+        due_ms_ = now + std::max(0.0, *due_ms_ - now) * was / scale;
+        wake_at(*due_ms_ / 1000);
+    }
+    arm_operator();
+    return true;
+}
+
+bool Run::begin_fast_forward()
+{
+    if (fast_forward_ || !line.running)
+        return false;
+    watch_.look(line);  // the countdowns showing now are no onset
+    fast_forward_ = true;
+    fast_forward_ticks_ = 0;
+    tick_pending_ = false;
+    due_ms_.reset();
+    cancel_wake();
+    clock_.hold(wall());  // each tick is a second of line time
+    return true;
+}
+
+Leap Run::fast_forward_tick()
+{
+    if (!fast_forward_)
+        return Leap::ENDED;
+    clock_.advance(1);
+    line.tick();
+    ++fast_forward_ticks_;
+    if (!fast_forward_)
+        return Leap::ENDED;  // the operator acted
+    if (!line.running)
+        return end(Leap::STOPPED);
+    if (began_.any())
+        return end(Leap::WARNING);
+    if (fast_forward_ticks_ >= FAST_FORWARD_MOST_TICKS)
+        return end(Leap::HOUR);
+    return Leap::GOES_ON;
+}
+
+void Run::end_fast_forward()
+{
+    if (fast_forward_)
+        end(Leap::ENDED);
+}
+
+Leap Run::end(Leap why)
+{
+    fast_forward_ = false;
+    clock_.release(wall());
+    set_time_scale(1);
+    if (line.running && !tick_pending_)
+        schedule_tick(UPDATE_MS);  // the chain goes on, at x1
+    hooks.fast_forward_ended(why);
+    return why;
+}
+
+void Run::set_operator(bool on)
+{
+    if (on == operator_on_)
+        return;
+    operator_on_ = on;
+    if (on) {
+        operator_.begin(line, plot_now());
+        record_.note_operator(operator_.reaction());
+    }
+    arm_operator();
+}
+
+void Run::set_reaction(double seconds)
+{
+    seconds = std::clamp(seconds, 0.0, Operator::MOST_REACTION);
+    if (seconds == operator_.reaction())
+        return;
+    operator_.set_reaction(seconds);
+    if (!operator_on_)
+        return;
+    // Called for afresh, at the new reaction time.
+    operator_.begin(line, plot_now());
+    record_.note_operator(seconds);
+    arm_operator();
+}
+
+}  // namespace tolvane
