@@ -4,8 +4,8 @@
 //                       minute's reaction, beside stepping the same number of
 //                       ticks with no operator (a line and its record, refilled
 //                       by Reset whenever it stops). A micro-benchmark: no
-//                       window. Prints ms of the plan, ms of the stepping and
-//                       the ticks (medians of 7).
+//                       window. Prints CPU ms of the plan, CPU ms of the
+//                       stepping and the ticks (medians of 7).
 //   plan_bench pauses   the plan window shown on the X display working out a
 //                       7-day shift: the longest pause of the event loop while
 //                       it computes, beside the same window shown with nothing
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include <QApplication>
@@ -32,6 +33,15 @@ using tolvane::SetUp;
 double ms_since(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The CPU time this process has used, in ms: what a machine that is busy
+// with other work does not add to.
+double cpu_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -67,17 +77,17 @@ int cost()
     std::vector<double> step_ms;
     long ticks = 0;
     for (int round = 0; round < 7; ++round) {
-        const Clock::time_point start = Clock::now();
+        const double start = cpu_ms();
         tolvane::Plan plan(SetUp{}, 8 * 3600, 60);
         while (!plan.run(100'000)) {
         }
-        plan_ms.push_back(ms_since(start));
+        plan_ms.push_back(cpu_ms() - start);
         ticks = 0;
         for (const tolvane::PlanRow& row : plan.rows())
             ticks += static_cast<long>(std::lround(row.figures.running_s));
-        const Clock::time_point stepping = Clock::now();
+        const double stepping = cpu_ms();
         step(ticks);
-        step_ms.push_back(ms_since(stepping));
+        step_ms.push_back(cpu_ms() - stepping);
     }
     std::printf("%.1f\n%.1f\n%ld\n", median(plan_ms), median(step_ms), ticks);
     return 0;

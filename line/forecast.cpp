@@ -154,8 +154,17 @@ Limits stop_limits(const PackagingLine& line, double horizon)
     std::array<std::pair<long, std::size_t>, STOP_REASON_COUNT> events;
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         events[i] = {a[static_cast<std::size_t>(result.order[i])], static_cast<std::size_t>(result.order[i])};
+    // Attempts that no tick within a near horizon can reach (with a device
+    // to spare for rounding) are not placed: ticks are counted only as far
+    // as the last attempt that may be.
+    std::size_t placed = events.size();
+    if (horizon < FORECAST_EXACT_TICKS) {
+        const double reach = line.device_credit + line.current_speed() / 60 * (horizon + 1) + 1;
+        while (placed > 0 && static_cast<double>(events[placed - 1].first) > reach)
+            --placed;
+    }
     result.approximate =
-        place_attempts(line, events.data(), events.size(), horizon, [&](std::size_t event, double tick) {
+        place_attempts(line, events.data(), placed, horizon, [&](std::size_t event, double tick) {
             if (tick <= horizon)
                 result.tick[events[event].second] = tick;
         });

@@ -37,7 +37,7 @@ public:
 
 private:
     double clock_ = 0;  // wall and line time: the run is at x1
-    Run run_;
+    Run run_{0, 0};     // its figures: no levels are drawn
     double length_;
     bool over_ = false;
 };

@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-Run::Run(double wall) : clock_(wall)
+Run::Run(double wall, std::size_t samples) : record_(samples), clock_(wall)
 {
     wire();
     record_.begin(line);
@@ -37,10 +37,11 @@ void Run::noted(LineEvent event)
     // the line stood is never run again.
     if (event == LineEvent::START || (event == LineEvent::TICK && !line.running))
         due_ms_.reset();
-    record_.note(line, event, line_now());
+    const double now = line_now();
+    record_.note(line, event, now);
     switch (event) {
         case LineEvent::TICK:
-            after_tick();
+            after_tick(tolvane::plot_now(record_.current(), now));
             break;
         case LineEvent::START:
             break;
@@ -62,11 +63,11 @@ void Run::noted(LineEvent event)
 // After every tick, however it ran: which boxes began to count down, and
 // the operator looks and acts. Its times are the plot's: after a tick, when
 // the next one would run.
-void Run::after_tick()
+void Run::after_tick(double plot_now)
 {
     began_ = line.running ? watch_.after_tick(line) : Watch::Boxes{};
     if (operator_on_)
-        operator_.after_tick(line, watch_.counting(), plot_now());
+        operator_.after_tick(line, watch_.counting(), plot_now);
 }
 
 // At x1 the next tick comes UPDATE_MS after this one's work, exactly as the

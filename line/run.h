@@ -50,8 +50,9 @@ public:
     // A fast-forward runs at most an hour of line time.
     static constexpr long FAST_FORWARD_MOST_TICKS = 3600;
 
-    // Line time begins at 0 at `wall`.
-    explicit Run(double wall = 0);
+    // Line time begins at 0 at `wall`; the record keeps so many samples of
+    // the levels (none: its figures alone).
+    explicit Run(double wall = 0, std::size_t samples = RunRecord::MOST_SAMPLES);
     Run(const Run& other);
     Run& operator=(const Run& other) = default;
 
@@ -100,7 +101,7 @@ public:
 private:
     void wire();
     void noted(LineEvent event);
-    void after_tick();
+    void after_tick(double plot_now);
     void schedule_tick(int ms);
     void cancelled();
     void refreshed();

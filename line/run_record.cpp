@@ -6,7 +6,7 @@
 namespace tolvane {
 
 RunRecord::RunRecord(std::size_t max_samples, std::size_t max_events)
-    : max_samples_(std::max<std::size_t>(max_samples, 2)), max_events_(max_events)
+    : max_samples_(max_samples == 0 ? 0 : std::max<std::size_t>(max_samples, 2)), max_events_(max_events)
 {
 }
 
@@ -37,7 +37,8 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             if (last_[PALLET_CASES] < PALLET_CAPACITY && left[PALLET_CASES] >= PALLET_CAPACITY)
                 ++run_.pallets;
             last_ = left;
-            add_sample(left, at);
+            if (max_samples_ > 0)
+                add_sample(left, at);
             last_tick_clock_ = now;
             // A tick that leaves the line running is a second of running; the
             // one that stops it ran as long as its devices took of the credit

@@ -28,7 +28,8 @@ namespace tolvane {
 // Memory is bounded whatever the length of the run: past `max_samples`
 // samples, neighbours merge pairwise keeping each level's minimum and
 // maximum; stops and actions are kept whole up to `max_events`, then only
-// counted (their times still count in every figure).
+// counted (their times still count in every figure). A record of no samples
+// keeps the figures alone (a plan's).
 class RunRecord {
 public:
     struct Span {
@@ -106,7 +107,8 @@ public:
 
     static constexpr std::size_t FINISHED_KEPT = 4;
 
-    explicit RunRecord(std::size_t max_samples = 4096, std::size_t max_events = 1000);
+    static constexpr std::size_t MOST_SAMPLES = 4096;
+    explicit RunRecord(std::size_t max_samples = MOST_SAMPLES, std::size_t max_events = 1000);
 
     // Starts the first run with the line as it is.
     void begin(const PackagingLine& line);
