@@ -32,6 +32,13 @@ public:
         since_ = wall;
     }
     void advance(double seconds) { base_ += seconds; }
+    // It reads `line` now: a moment the owner knows to the bit, which the
+    // wall clock only comes near (a timer fires within its resolution).
+    void set(double line, double wall)
+    {
+        base_ = line;
+        since_ = wall;
+    }
 
 private:
     void restart(double wall)

@@ -12,6 +12,10 @@ namespace tolvane {
 
 namespace {
 
+// Times this close are the same time: the same line time added up in another
+// order (a plan's leaping clock, a window's timer) differs in its last bits.
+constexpr double SAME_TIME = 1e-6;
+
 // Whether a press of the supply's button would add to it.
 bool would_add(const PackagingLine& line, const Supply& s)
 {
@@ -86,7 +90,7 @@ void Operator::serve_due(PackagingLine& line, double now)
 {
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         Box& box = boxes_[i];
-        if (!box.due || *box.due > now || !serve(line, static_cast<StopReason>(i)))
+        if (!box.due || *box.due > now + SAME_TIME || !serve(line, static_cast<StopReason>(i)))
             continue;
         box = Box{};  // its next countdown is called for afresh
     }

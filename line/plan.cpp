@@ -15,17 +15,21 @@ Shift::Shift(const SetUp& set_up, double length, double reaction) : length_(leng
 }
 
 // The clock leaps to each wake-up the run asks for, until one falls at or
-// past the shift's end, or none comes (a line that stands for good).
+// past the shift's end in the run's time (its running and standing), or
+// none comes (a line that stands for good).
 bool Shift::run(long ticks)
 {
     for (long n = 0; n < ticks && !over_;) {
         const std::optional<double> at = run_.wake();
-        if (!at || *at >= length_) {
-            clock_ = length_;
+        if (at)
+            clock_ = std::max(clock_, *at);
+        if (!at || run_.plot_now() >= length_) {
+            // It ends where the run's time reaches its length (it moves
+            // with the clock only while the line stands).
+            clock_ = run_.line_now() + (length_ - run_.plot_now());
             over_ = true;
             break;
         }
-        clock_ = std::max(clock_, *at);
         if (run_.line.running)
             ++n;
         run_.fire();
@@ -56,8 +60,7 @@ bool Plan::run(long ticks)
         if (!over)
             continue;
         const RunRecord::Run& run = shift_running_->run_record();
-        rows_.push_back({cases_[next_].mode, cases_[next_].steps, run.devices, run.cartons, run.cases,
-                         run.pallets, figures(run, shift_)});
+        rows_.push_back({cases_[next_].mode, cases_[next_].steps, run, shift_running_->figures()});
         shift_running_.reset();
         ++next_;
     }

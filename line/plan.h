@@ -33,6 +33,9 @@ public:
     // Line time run so far.
     double at() const { return clock_; }
     const RunRecord::Run& run_record() const { return run_.record().current(); }
+    // Its figures at its end: a tick that began before the end counts the
+    // devices it took, and its second up to the end.
+    RunFigures figures() const { return tolvane::figures(run_record(), clock_, length_); }
     const PackagingLine& line() const { return run_.line; }
 
 private:
@@ -46,10 +49,7 @@ private:
 struct PlanRow {
     PackMode mode = PackMode::FOUR_PACK;
     int speed_steps = 0;
-    long devices = 0;    // packed
-    long cartons = 0;    // closed
-    long cases = 0;      // closed
-    long pallets = 0;    // completed
+    RunRecord::Run run;  // what the shift did: what it packed, its stops, actions and warnings
     RunFigures figures;  // at the shift's end: times, availability, stops by reason, the first
 };
 

@@ -41,7 +41,7 @@ void Run::noted(LineEvent event)
     record_.note(line, event, now);
     switch (event) {
         case LineEvent::TICK:
-            after_tick(tolvane::plot_now(record_.current(), now));
+            after_tick(now);
             break;
         case LineEvent::START:
             break;
@@ -63,11 +63,14 @@ void Run::noted(LineEvent event)
 // After every tick, however it ran: which boxes began to count down, and
 // the operator looks and acts. Its times are the plot's: after a tick, when
 // the next one would run.
-void Run::after_tick(double plot_now)
+void Run::after_tick(double now)
 {
     began_ = line.running ? watch_.after_tick(line) : Watch::Boxes{};
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        if (began_[i])
+            record_.note_warning(static_cast<StopReason>(i), now);
     if (operator_on_)
-        operator_.after_tick(line, watch_.counting(), plot_now);
+        operator_.after_tick(line, watch_.counting(), tolvane::plot_now(record_.current(), now));
 }
 
 // At x1 the next tick comes UPDATE_MS after this one's work, exactly as the
@@ -137,30 +140,45 @@ void Run::cancel_wake()
 
 // While the line stands, the operator acts when its time has come, on the
 // line clock at the scale in force, and not before the part of a second the
-// stopping tick ran is over.
+// stopping tick ran is over: the line clock's time for it, if it is to act.
+std::optional<double> Run::operator_time() const
+{
+    const std::optional<double> due = operator_on_ ? operator_.next_action(line) : std::nullopt;
+    if (!due)
+        return std::nullopt;
+    const RunRecord::Run& run = record_.current();
+    return run.standing_since + std::max(0.0, *due - (run.running_s + run.standing_s));
+}
+
 void Run::arm_operator()
 {
     if (line.running)
         return;
-    const std::optional<double> due = operator_on_ ? operator_.next_action(line) : std::nullopt;
-    if (!due) {
+    const std::optional<double> at = operator_time();
+    if (!at) {
         if (wake_)
             cancel_wake();
         return;
     }
-    const double wait = std::max({*due - plot_now(), record_.current().standing_since - line_now(), 0.0});
-    wake_at(wall() + wait / time_scale_);
+    wake_at(wall() + std::max(0.0, *at - line_now()) / time_scale_);
 }
 
+// An action due within a millisecond of wall time of now (what a timer
+// resolves; as much line time as that is at the scale) is taken at its time
+// to the bit, as the plan's clock takes it, so that a live run and a plan
+// stand for the same time.
 void Run::operator_acts()
 {
-    const std::optional<double> due = operator_on_ ? operator_.next_action(line) : std::nullopt;
-    // Within a millisecond of its time (what a timer resolves) it is time.
-    if (!due || plot_now() < *due - 0.001 || line_now() < record_.current().standing_since - 0.001) {
+    const std::optional<double> at = operator_time();
+    const double early = 0.001 * time_scale_;
+    if (!at || line_now() < *at - early) {
         arm_operator();  // early, or nothing to do
         return;
     }
-    if (!operator_.act(line, std::max(plot_now(), *due)))
+    if (line_now() < *at + early)
+        clock_.set(*at, wall());
+    const double due = *operator_.next_action(line);
+    if (!operator_.act(line, std::max(plot_now(), due)))
         arm_operator();  // its Start's tick is followed as any
 }
 

@@ -101,10 +101,11 @@ public:
 private:
     void wire();
     void noted(LineEvent event);
-    void after_tick(double plot_now);
+    void after_tick(double now);
     void schedule_tick(int ms);
     void cancelled();
     void refreshed();
+    std::optional<double> operator_time() const;
     void arm_operator();
     void operator_acts();
     void wake_at(double wall);

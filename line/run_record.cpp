@@ -92,6 +92,14 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
     }
 }
 
+void RunRecord::note_warning(StopReason reason, double now)
+{
+    if (run_.warnings.size() < max_events_)
+        run_.warnings.push_back({run_.ticks, plot_now(run_, now), reason});
+    else
+        ++run_.warnings_not_kept;
+}
+
 // The stop standing, if any, ends: the line starts again or the run ends.
 void RunRecord::end_standing(double now)
 {
@@ -172,7 +180,7 @@ double stop_ends(const RunRecord::Stop& stop, double now)
     return stop.at + stop.stood.value_or(std::max(0.0, now - stop.clock));
 }
 
-RunFigures figures(const RunRecord::Run& run, double now)
+RunFigures figures(const RunRecord::Run& run, double now, double until)
 {
     RunFigures f;
     f.running_s = run.running_s;
@@ -183,9 +191,10 @@ RunFigures figures(const RunRecord::Run& run, double now)
         f.standing_s += stood;
         f.by_reason[static_cast<std::size_t>(*run.standing_for)].add_standing(stood);
     }
+    f.running_s = std::clamp(until - f.standing_s, 0.0, f.running_s);
     if (f.running_s + f.standing_s > 0)
         f.availability = f.running_s / (f.running_s + f.standing_s);
-    if (run.running_s > 0)
+    if (f.running_s > 0)
         f.throughput = static_cast<double>(run.devices) / (f.running_s / 60.0);
     f.mean_set_speed = mean_set_speed(run);
     if (!run.stops.empty())

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -60,6 +61,13 @@ public:
         LineEvent kind;
         Levels after;  // the levels it left
     };
+    // A box began to count down: its stop was two minutes of line time away
+    // or less, as the window showed it a second before the next tick.
+    struct Warning {
+        long tick;  // the tick after which it began
+        double at;  // plot time: when the next tick would run
+        StopReason reason;
+    };
     // Stops of one reason: how many, and how long the line stood for them.
     struct ByReason {
         long count = 0;
@@ -101,8 +109,10 @@ public:
         long ticks_a_sample = 1;  // doubles with every merge
         std::vector<Stop> stops;
         std::vector<Action> actions;
+        std::vector<Warning> warnings;
         long stops_not_kept = 0;
         long actions_not_kept = 0;
+        long warnings_not_kept = 0;
     };
 
     static constexpr std::size_t FINISHED_KEPT = 4;
@@ -117,6 +127,8 @@ public:
     void note(const PackagingLine& line, LineEvent event, double now);
     // An operator serves the line from now, at that reaction time.
     void note_operator(double reaction) { run_.operator_reaction = reaction; }
+    // A box began to count down, at `now` on the line clock.
+    void note_warning(StopReason reason, double now);
 
     const Run& current() const { return run_; }
     // The runs that Reset or a mode change ended, the latest first; at most
@@ -163,6 +175,8 @@ struct RunFigures {
     std::optional<RunRecord::Stop> first_stop;
 };
 
-RunFigures figures(const RunRecord::Run& run, double now);
+// `until`, in plot time, ends the run there: the second of a tick that
+// began before it counts only up to it (a plan's shift ends so).
+RunFigures figures(const RunRecord::Run& run, double now, double until = INFINITY);
 
 }  // namespace tolvane

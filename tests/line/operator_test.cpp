@@ -2,6 +2,7 @@
 // The operator who serves the line, and the plan of shifts it makes possible.
 #include <gtest/gtest.h>
 
+#include "operator_bound.h"
 #include "plan.h"
 #include "supplies.h"
 
@@ -12,7 +13,8 @@ constexpr double HOUR = 3600;
 
 std::size_t index(StopReason r) { return static_cast<std::size_t>(r); }
 
-// A shift of the set-up run to its end.
+// A shift of the set-up run to its end; no stop in it stands longer than
+// the operator allows.
 struct Ran {
     RunRecord::Run run;
     RunFigures figures;
@@ -22,7 +24,9 @@ Ran shift(const tolvane::SetUp& set_up, double length, double reaction)
     Shift s(set_up, length, reaction);
     while (!s.run(100'000)) {
     }
-    return {s.run_record(), figures(s.run_record(), length)};
+    for (const std::string& stop : testing::overdue_stops(s.run_record(), reaction, length))
+        ADD_FAILURE() << "stood too long: " << stop;
+    return {s.run_record(), s.figures()};
 }
 
 // When the operator first acted of each kind, in line time.
@@ -101,37 +105,6 @@ TEST(Operator, AtNoReactionTheLineNeverStands)
     EXPECT_EQ(ran.figures.by_reason[index(StopReason::NO_INFEED_TRAYS)].count, 0);
 }
 
-// A line one device short of a full pallet stops for a supply; once it is
-// served the operator starts it again, although the device it takes then
-// stops it at once (the pallet is full). Each row was a shift from the
-// defaults in 1-Pack that stood to its end.
-struct Stuck {
-    int speed_steps;
-    double reaction;
-};
-
-void PrintTo(const Stuck& s, std::ostream* os) { *os << s.speed_steps << " presses, " << s.reaction << " s"; }
-
-class OnePackShift : public ::testing::TestWithParam<Stuck> {};
-
-TEST_P(OnePackShift, NoStopStandsLongerThanTheReactionTime)
-{
-    tolvane::SetUp s;
-    s.mode = PackMode::ONE_PACK;
-    s.speed_steps = GetParam().speed_steps;
-    const Ran ran = shift(s, 8 * HOUR, GetParam().reaction);
-    for (const RunRecord::Stop& stop : ran.run.stops)
-        EXPECT_LE(stop.stood.value_or(8 * HOUR - stop.at), GetParam().reaction + 1e-6)
-            << supply(stop.reason).stop_text << " at " << stop.at;
-    EXPECT_GT(ran.run.devices, 12'000);
-}
-
-INSTANTIATE_TEST_SUITE_P(StoodToTheEnd, OnePackShift,
-                         ::testing::Values(Stuck{3, 120}, Stuck{7, 120}, Stuck{2, 180}, Stuck{5, 180},
-                                           Stuck{6, 180}, Stuck{7, 180}, Stuck{1, 300}, Stuck{2, 300},
-                                           Stuck{5, 300}, Stuck{6, 300}, Stuck{7, 300}, Stuck{10, 300},
-                                           Stuck{3, 600}, Stuck{7, 600}));
-
 // The same set-up, speed and reaction time give the same shift.
 TEST(Operator, NoRandomness)
 {
@@ -165,10 +138,12 @@ TEST(Plan, EveryRowIsItsShift)
         s.mode = row.mode;
         s.speed_steps = row.speed_steps;
         const Ran ran = shift(s, HOUR, 60);
-        EXPECT_EQ(row.devices, ran.run.devices) << row.mode << " " << row.speed_steps;
+        EXPECT_EQ(row.run.devices, ran.run.devices) << row.mode << " " << row.speed_steps;
         EXPECT_EQ(row.figures.running_s, ran.figures.running_s);
         EXPECT_EQ(row.figures.standing_s, ran.figures.standing_s);
-        EXPECT_LE(row.figures.running_s + row.figures.standing_s, HOUR + 1);
+        EXPECT_LE(row.figures.running_s + row.figures.standing_s, HOUR + 1e-6);
+        for (const std::string& stop : testing::overdue_stops(row.run, 60, HOUR))
+            ADD_FAILURE() << "stood too long: " << stop;
     }
     EXPECT_EQ(plan.rows().front().speed_steps, PLAN_FEWEST_STEPS);
     EXPECT_EQ(plan.rows().front().mode, PackMode::FOUR_PACK);

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include "operator_bound.h"
 #include "panel_fixture.h"
 #include "plan_window.h"
 #include "run_record_window.h"
@@ -82,6 +83,7 @@ struct Live {
     int preset;  // a starting point, or -1 for the defaults
     double reaction;
     double hours;
+    int speed_steps = 0;
 };
 
 void PrintTo(const Live& l, std::ostream* os) { *os << l.name; }
@@ -95,6 +97,7 @@ TEST_P(LiveEqualsPlan, CountsStopsAndTimes)
     s.mode = p.mode;
     if (p.preset >= 0)
         s = tolvane::with_levels(s, tolvane::PRESETS[static_cast<std::size_t>(p.preset)].levels);
+    s.speed_steps = p.speed_steps;
     sim.apply_set_up(s);
     sim.set_operator_reaction(p.reaction);
     sim.set_operator_on(true);
@@ -147,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Live{"DefaultsOnePackAtNoTime", PackMode::ONE_PACK, -1, 0, 2},
                       Live{"TwoStopsFourPackAtTenMinutes", PackMode::FOUR_PACK, 6, 600, 3},
                       Live{"CasesOnePackAtAMinute", PackMode::ONE_PACK, 4, 60, 2},
-                      Live{"OutfeedFourPackAtTenMinutes", PackMode::FOUR_PACK, 1, 600, 2}),
+                      Live{"OutfeedFourPackAtTenMinutes", PackMode::FOUR_PACK, 1, 600, 2},
+                      // One device short of a full pallet at a stop: started again once served.
+                      Live{"DefaultsOnePackFivePressesAtThreeMinutes", PackMode::ONE_PACK, -1, 180, 8, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PlanTest : public OperatorTest {
@@ -189,9 +194,13 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
         long most = 0;
         for (const tolvane::PlanRow& row : plan->plan().rows())
             if (row.mode == mode)
-                most = std::max(most, row.devices);
+                most = std::max(most, row.run.devices);
         EXPECT_TRUE(answer.contains(QStringLiteral("(%1 devices)").arg(most))) << answer.toStdString();
     }
+    // With the operator acting a minute after each call, no stop stands longer.
+    for (const tolvane::PlanRow& row : plan->plan().rows())
+        for (const std::string& stop : tolvane::testing::overdue_stops(row.run, 60, 8 * 3600))
+            ADD_FAILURE() << "stood too long: " << stop;
     // The row for 100 % in 4-Pack is the shift from the defaults.
     const std::vector<std::map<QString, QString>> rows = parse_tsv(plan->figures_text());
     ASSERT_EQ(rows.size(), 36u);
