@@ -57,7 +57,7 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             run_.standing_for = reason;
             run_.standing_since = now + ran;
             if (run_.stops.size() < max_events_)
-                run_.stops.push_back({run_.ticks, at + ran, run_.standing_since, reason, std::nullopt});
+                run_.stops.push_back({run_.ticks, at, at + ran, run_.standing_since, reason, std::nullopt});
             else
                 ++run_.stops_not_kept;
             break;
@@ -83,10 +83,15 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
                 at += std::clamp(now - last_tick_clock_, 0.0, 1.0) - 1;
             last_ = levels(line);
             ++run_.action_counts[static_cast<std::size_t>(event)];
-            if (run_.actions.size() < max_events_)
+            if (!run_.actions.empty() && run_.actions_not_kept == 0 && run_.actions.back().kind == event &&
+                run_.actions.back().tick == run_.ticks && run_.actions.back().at == at) {
+                run_.actions.back().after = last_;
+                ++run_.actions.back().presses;
+            } else if (run_.actions.size() < max_events_) {
                 run_.actions.push_back({run_.ticks, at, event, last_});
-            else
+            } else {
                 ++run_.actions_not_kept;
+            }
             break;
         }
     }

@@ -48,18 +48,25 @@ public:
         Levels last;  // as the last tick left them
     };
     struct Stop {
-        long tick;     // the tick that stopped the line
+        long tick;  // the tick that stopped the line
+        // Plot time of that tick: when the window showed the stop, and the
+        // time every forecast gives it. Its devices ran on for their part of
+        // its second (a pallet's last device, say).
+        double tick_at;
         double at;     // plot time: when the standing began
         double clock;  // the line clock then
         StopReason reason;
         // Seconds until the next Start, or the end of the run; none while it stands.
         std::optional<double> stood;
     };
+    // A supply action: the presses of one button at one moment (an
+    // operator refills as often as a press adds) are one action.
     struct Action {
         long tick;  // ticks run before it
         double at;  // plot time
         LineEvent kind;
         Levels after;  // the levels it left
+        int presses = 1;
     };
     // A box began to count down: its stop was two minutes of line time away
     // or less, as the window showed it a second before the next tick.
@@ -85,9 +92,9 @@ public:
         int number = 1;  // counted from 1 since the record began
         PackMode mode = PackMode::FOUR_PACK;
         SetUp set_up;  // in force as the run began
-        // The operator's reaction time, where one served the line during the
-        // run (the last, if it changed).
-        std::optional<double> operator_reaction;
+        // The reaction times of the operator who served the line during the
+        // run, in the order it served with them; none if none did.
+        std::vector<double> operator_reactions;
         long ticks = 0;  // ticks run, the stopping ones too
         // Seconds of line time running: a second for each tick that left the
         // line running, and the part of its second that a stopping tick's
@@ -126,7 +133,11 @@ public:
     // is as it left it.
     void note(const PackagingLine& line, LineEvent event, double now);
     // An operator serves the line from now, at that reaction time.
-    void note_operator(double reaction) { run_.operator_reaction = reaction; }
+    void note_operator(double reaction)
+    {
+        if (run_.operator_reactions.empty() || run_.operator_reactions.back() != reaction)
+            run_.operator_reactions.push_back(reaction);
+    }
     // A box began to count down, at `now` on the line clock.
     void note_warning(StopReason reason, double now);
 

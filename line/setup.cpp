@@ -63,11 +63,17 @@ int* count_of(SetUp& s, SetUpProblem::Field field)
     }
 }
 
-// A value as the problem quotes it: whole, or its start if long.
+// A value as the problem quotes it: whole, or its start if long, cut
+// between two characters (never inside one's UTF-8 bytes).
 std::string quoted(std::string_view value)
 {
     constexpr std::size_t MOST = 24;
-    return value.size() <= MOST ? std::string(value) : std::string(value.substr(0, MOST)) + "...";
+    if (value.size() <= MOST)
+        return std::string(value);
+    std::size_t cut = MOST;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(value.substr(0, cut)) + "...";
 }
 
 // A count as the grammar writes it: "0", or digits without a leading zero;
@@ -212,6 +218,12 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
 {
     using P = SetUpProblem;
     const std::string_view text = trimmed(line);
+    if (text.find_first_of("\r\n") != std::string_view::npos) {
+        int lines = 1;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        return problem(P::LINE, P::LINES, {}, lines);
+    }
     std::vector<std::string_view> words;
     for (std::size_t from = 0;;) {
         const std::size_t space = text.find(' ', from);
@@ -223,6 +235,13 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
     }
     if (words[0] != HEAD)
         return problem(P::LINE, P::NOT_A_SET_UP, words[0]);
+    // Two spaces in a row leave an empty word before the field that follows.
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (words[i].empty())
+            return problem(i == 1                    ? P::VERSION
+                           : i - 2 < std::size(KEYS) ? KEYS[i - 2].field
+                                                     : P::LINE,
+                           P::TWO_SPACES);
     if (words.size() < 2 || count(words[1]) != SET_UP_VERSION)
         return problem(P::VERSION, words.size() < 2 || !count(words[1]) ? P::NOT_A_COUNT : P::UNKNOWN,
                        words.size() < 2 ? std::string_view() : words[1], SET_UP_VERSION);

@@ -79,10 +79,12 @@ struct SetUpProblem {
         LESS_THAN,     // below `limit`
         NOT_WITHOUT,   // the active tray given while the infeed holds no tray
         LEFT_OVER,     // text after the last field
+        TWO_SPACES,    // two spaces in a row before the field
+        LINES,         // more than one line (`limit` of them)
     };
     Field field;
     Kind kind;
-    std::string value;  // as written (cut short if long)
+    std::string value;  // as written (cut short if long, between two characters)
     int limit = 0;
     PackMode mode = PackMode::FOUR_PACK;  // whose ratio bounds the carton or case
     bool operator==(const SetUpProblem&) const = default;

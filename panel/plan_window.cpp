@@ -227,11 +227,11 @@ QString PlanWindow::answer() const
     for (PackMode mode : PACK_MODES) {
         const PlanRow* top = nullptr;
         for (const PlanRow& row : rows)
-            if (row.mode == mode && (!top || row.devices > top->devices))
+            if (row.mode == mode && (!top || row.run.devices > top->run.devices))
                 top = &row;
         best.append(tr("%1 at %2 % (%3 devices)", "mode at speed (devices)")
                         .arg(line_texts::mode(mode), local_fixed(speed_percent(top->speed_steps), 0))
-                        .arg(top->devices));
+                        .arg(top->run.devices));
     }
     return tr("Most devices in a shift of %1, with an operator who acts %2 after a call: %3. From the "
               "set-up: %4.")
@@ -249,10 +249,10 @@ std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row)
     const RunFigures& f = row.figures;
     add(tr("Mode"), line_texts::mode(row.mode));
     add(tr("Speed (%)"), local_fixed(speed_percent(row.speed_steps), 1));
-    add(tr("Devices packed"), QString::number(row.devices));
-    add(tr("Cartons closed"), QString::number(row.cartons));
-    add(tr("Cases closed"), QString::number(row.cases));
-    add(tr("Pallets completed"), QString::number(row.pallets));
+    add(tr("Devices packed"), QString::number(row.run.devices));
+    add(tr("Cartons closed"), QString::number(row.run.cartons));
+    add(tr("Cases closed"), QString::number(row.run.cases));
+    add(tr("Pallets completed"), QString::number(row.run.pallets));
     add(tr("Availability (%)"),
         number(f.availability ? std::optional(*f.availability * 100) : std::nullopt, 1));
     add(tr("Throughput while running (devices/min)"), number(f.throughput, 1));
@@ -264,7 +264,7 @@ std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row)
         add(tr("%1: standing (s)").arg(reason), number(f.by_reason[i].standing_s, 1));
     }
     add(tr("First stop"), f.first_stop ? line_texts::status(f.first_stop->reason) : QString());
-    add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->at, 1) : QString());
+    add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->tick_at, 1) : QString());
     return cells;
 }
 
@@ -277,9 +277,9 @@ void PlanWindow::show_plan()
     double most = 0;
     for (const PlanRow& row : rows) {
         const std::size_t m = mode_index(row.mode);
-        points[m].append({speed_percent(row.speed_steps), static_cast<double>(row.devices)});
-        most = std::max(most, static_cast<double>(row.devices));
-        if (best[m].isEmpty() || row.devices > best[m].front().y())
+        points[m].append({speed_percent(row.speed_steps), static_cast<double>(row.run.devices)});
+        most = std::max(most, static_cast<double>(row.run.devices));
+        if (best[m].isEmpty() || row.run.devices > best[m].front().y())
             best[m] = {points[m].back()};
     }
     for (std::size_t m = 0; m < 2; ++m) {

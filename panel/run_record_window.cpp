@@ -64,6 +64,19 @@ double percent(int level, std::size_t series)
     return 100.0 * level / supply(static_cast<Series>(series)).capacity;
 }
 
+// The operator's reaction times in the order it served with them: "1 min 0
+// s, then 5 min 0 s".
+QString reaction_times(const RunRecord::Run& run)
+{
+    QString times;
+    for (double seconds : run.operator_reactions)
+        times = times.isEmpty() ? line_texts::duration(seconds)
+                                : QCoreApplication::translate("RunRecordWindow", "%1, then %2",
+                                                              "reaction times, the next")
+                                      .arg(times, line_texts::duration(seconds));
+    return times;
+}
+
 // "Run 2: 4-Pack, mean set speed 120 %": the set speed is a mean over the
 // seconds the line ran. A run from a set-up other than the defaults is
 // named after it: "Run 3: Cartons nearly out, 4-Pack, 121 %"; one an
@@ -81,10 +94,10 @@ QString run_title(const RunRecord::Run& run, int base_speed)
     else
         title = QCoreApplication::translate("RunRecordWindow", "Run %1: %2")
                     .arg(QString::number(run.number), line_texts::mode(run.mode));
-    if (run.operator_reaction)
+    if (!run.operator_reactions.empty())
         title = QCoreApplication::translate("RunRecordWindow", "%1, operator after %2",
-                                            "a run's title, a duration")
-                    .arg(title, line_texts::duration(*run.operator_reaction));
+                                            "a run's title, the operator's reaction times")
+                    .arg(title, reaction_times(run));
     return title;
 }
 
@@ -956,7 +969,7 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
                                      : tr("Not measurable: the line has not run a second"));
     rows.emplace_back(tr("First stop"), f.first_stop ? tr("%1, after %2", "a stop, after how long")
                                                            .arg(line_texts::status(f.first_stop->reason),
-                                                                duration(f.first_stop->at))
+                                                                duration(f.first_stop->tick_at))
                                                      : tr("None"));
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const RunRecord::ByReason& by = f.by_reason[i];
@@ -1007,7 +1020,10 @@ std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const R
     add(tr("Run"), QString::number(run.number));
     add(tr("Mode"), line_texts::mode(run.mode));
     add(tr("Set-up"), QString::fromStdString(write_set_up(run.set_up)));
-    add(tr("Operator's reaction time (s)"), number(run.operator_reaction, 0));
+    QStringList reactions;
+    for (double seconds : run.operator_reactions)
+        reactions.append(local_fixed(seconds, 0));
+    add(tr("Operator's reaction time (s)"), reactions.join(QStringLiteral("; ")));
     const std::optional<double> mean = mean_set_speed(run);
     add(tr("Mean set speed (%)"),
         number(mean ? std::optional(*mean / line_.base_line_speed * 100) : std::nullopt, 1));
@@ -1021,7 +1037,7 @@ std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const R
     add(tr("Throughput while running (devices/min)"), number(f.throughput, 1));
     add(tr("Mean set speed while running (devices/min)"), number(f.mean_set_speed, 1));
     add(tr("First stop"), f.first_stop ? line_texts::status(f.first_stop->reason) : QString());
-    add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->at, 1) : QString());
+    add(tr("First stop after (s)"), f.first_stop ? number(f.first_stop->tick_at, 1) : QString());
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
         const QString reason = line_texts::status(static_cast<StopReason>(i));
         const RunRecord::ByReason& by = f.by_reason[i];

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "countdown.h"
@@ -73,6 +74,32 @@ QString more_than_text(const SetUpProblem& p, const QString& value, const QStrin
 
 }  // namespace
 
+// A value quoted on one line: tabs, line ends and other control and format
+// characters (invisible, or turning the text around) shown escaped, "\t"
+// or "\u{200B}".
+QString shown_value(const QString& value)
+{
+    QString shown;
+    for (const char32_t c : value.toUcs4()) {
+        switch (QChar::category(c)) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph:
+                shown += c == U'\t'   ? QStringLiteral("\\t")
+                         : c == U'\n' ? QStringLiteral("\\n")
+                         : c == U'\r'
+                             ? QStringLiteral("\\r")
+                             : QStringLiteral("\\u{%1}").arg(
+                                   QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+                break;
+            default:
+                shown += QString::fromUcs4(&c, 1);
+        }
+    }
+    return shown;
+}
+
 QString set_up_title(const SetUp& set_up)
 {
     const char* name = set_up_name(set_up);
@@ -91,7 +118,7 @@ QString problem_text(const SetUpProblem& p)
                                            "tray",   "outfeed", "cartons", "ifus",  "cases",
                                            "carton", "case",    "pallet"};
     const QString key = QLatin1String(KEYS[p.field]);
-    const QString value = QString::fromStdString(p.value);
+    const QString value = shown_value(QString::fromStdString(p.value));
     const QString limit = QString::number(p.limit);
     auto say = [](const char* text) { return QCoreApplication::translate("SetUpWindow", text); };
     switch (p.kind) {
@@ -124,6 +151,21 @@ QString problem_text(const SetUpProblem& p)
                            "SetUpWindow",
                            "%1: \"%2\" is no count; it is a whole number without sign or leading zeros"))
                 .arg(key, value);
+        case P::LINES:
+            return QCoreApplication::translate(
+                "SetUpWindow", "This is %n lines; a set-up is one line: copy one of them", nullptr, p.limit);
+        case P::TWO_SPACES:
+            if (p.field == P::LINE)
+                return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                             "Two spaces in a row after \"pallet=\"; the set-up ends there"));
+            if (p.field == P::VERSION)
+                return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                             "version: two spaces in a row before the version; a set-up's "
+                                             "words are parted by one space"));
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "%1: two spaces in a row before \"%1=\"; a set-up's "
+                                         "words are parted by one space"))
+                .arg(key);
         case P::LEFT_OVER:
             return say(QT_TRANSLATE_NOOP("SetUpWindow",
                                          "The set-up ends with \"pallet=\"; \"%1\" follows it"))
@@ -206,10 +248,21 @@ SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<void(con
     outcome_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     outcome_->setAccessibleDescription(tr("What the set-up will do"));
     outer->addWidget(outcome_);
+    // A refusal stands out from what was done: the style's warning sign
+    // before it, in the warning colour.
+    auto* message_row = new QHBoxLayout;
+    refused_sign_ = new QLabel;
+    const int sign = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    refused_sign_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(sign));
+    refused_sign_->setAccessibleName(tr("Refused"));
+    refused_sign_->hide();
+    message_row->addWidget(refused_sign_, 0, Qt::AlignTop);
     message_ = new QLabel;
     message_->setObjectName(QStringLiteral("message"));
     message_->setWordWrap(true);
-    outer->addWidget(message_);
+    message_->setTextFormat(Qt::PlainText);
+    message_row->addWidget(message_, 1);
+    outer->addLayout(message_row);
 
     scroll->setWidget(content);
     window_layout->addLayout(build_buttons());
@@ -221,9 +274,11 @@ SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<void(con
 // The starting points, the mode, the speed and a field for each level.
 void SetUpWindow::build_fields(QVBoxLayout* outer)
 {
-    // A ready starting point fills in its levels; the mode and speed stay.
+    // A ready starting point fills in its levels, the defaults theirs; the
+    // mode and speed stay.
     starting_point_ = new QComboBox;
     starting_point_->addItem(tr("Own set-up"));
+    starting_point_->addItem(tr("Defaults"));
     for (const Preset& preset : PRESETS)
         starting_point_->addItem(line_texts::translated(preset.name));
     auto* from = new QHBoxLayout;
@@ -234,8 +289,10 @@ void SetUpWindow::build_fields(QVBoxLayout* outer)
     from->addStretch();
     outer->addLayout(from);
     QObject::connect(starting_point_, &QComboBox::activated, this, [this](int index) {
-        if (index > 0)
-            show_set_up(with_levels(set_up(), PRESETS[static_cast<std::size_t>(index - 1)].levels));
+        if (index == 1)
+            show_set_up(with_levels(set_up(), SetUp{}));
+        else if (index > 1)
+            show_set_up(with_levels(set_up(), PRESETS[static_cast<std::size_t>(index - 2)].levels));
     });
 
     form_ = new QFormLayout;
@@ -294,7 +351,7 @@ QHBoxLayout* SetUpWindow::build_buttons()
     QObject::connect(paste, &QPushButton::clicked, this, [this] { this->paste(); });
     QObject::connect(apply_button, &QPushButton::clicked, this, [this] {
         apply_(set_up());
-        message_->setText(tr("Applied: %1").arg(set_up_title(set_up())));
+        show_message(tr("Applied: %1").arg(set_up_title(set_up())));
     });
     QObject::connect(close, &QPushButton::clicked, this, &QDialog::close);
     return buttons;
@@ -359,13 +416,13 @@ void SetUpWindow::follow()
     if (showing_)
         return;
     const SetUp s = set_up();
-    int point = 0;
+    int point = with_levels(s, SetUp{}) == s ? 1 : 0;
     for (std::size_t i = 0; i < PRESETS.size(); ++i)
         if (with_levels(s, PRESETS[i].levels) == s)
-            point = static_cast<int>(i) + 1;
+            point = static_cast<int>(i) + 2;
     starting_point_->setCurrentIndex(point);
     outcome_->setText(outcome());
-    message_->clear();
+    show_message({});
 }
 
 QString SetUpWindow::outcome() const
@@ -402,20 +459,28 @@ QString SetUpWindow::outcome() const
 void SetUpWindow::copy()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(write_set_up(set_up())));
-    message_->setText(tr("Copied: %1").arg(set_up_title(set_up())));
+    show_message(tr("Copied: %1").arg(set_up_title(set_up())));
 }
 
 void SetUpWindow::paste()
 {
     const auto read = read_set_up(QGuiApplication::clipboard()->text().toStdString());
     if (const auto* problem = std::get_if<SetUpProblem>(&read)) {
-        message_->setText(problem_text(*problem));
+        show_message(problem_text(*problem), true);
         return;
     }
     show_set_up(std::get<SetUp>(read));
-    message_->setText(tr("Pasted: %1").arg(set_up_title(set_up())));
+    show_message(tr("Pasted: %1").arg(set_up_title(set_up())));
 }
 
 QString SetUpWindow::message() const { return message_->text(); }
 
-void SetUpWindow::show_message(const QString& text) { message_->setText(text); }
+bool SetUpWindow::refused() const { return refused_sign_->isVisibleTo(this); }
+
+void SetUpWindow::show_message(const QString& text, bool refused)
+{
+    message_->setText(text);
+    message_->setPalette(refused ? text_on_window(palette(), warning_colour) : QPalette());
+    message_->setAccessibleDescription(refused ? tr("Refused") : QString());
+    refused_sign_->setVisible(refused);
+}

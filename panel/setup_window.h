@@ -19,6 +19,10 @@ class QRadioButton;
 // magazine holds (1000)".
 QString problem_text(const tolvane::SetUpProblem& problem);
 
+// A value as a problem quotes it, on one line: control and format characters
+// shown escaped ("\t", "\u{200B}").
+QString shown_value(const QString& value);
+
 // A name for a set-up: its starting point's (none for the defaults), its
 // mode and its speed, "Cartons nearly out, 4-Pack, 121 %".
 QString set_up_title(const tolvane::SetUp& set_up);
@@ -60,7 +64,9 @@ public:
     void paste();
     // What the window last said (of a paste, say), or none; and saying it.
     QString message() const;
-    void show_message(const QString& text);
+    // Whether the message is a refusal: shown as one, not as something done.
+    bool refused() const;
+    void show_message(const QString& text, bool refused = false);
 
 private:
     void build_fields(class QVBoxLayout* outer);
@@ -84,6 +90,7 @@ private:
     QSpinBox* pallet_ = nullptr;
     QLabel* outcome_ = nullptr;
     QLabel* message_ = nullptr;
+    QLabel* refused_sign_ = nullptr;
     class QFormLayout* form_ = nullptr;
     bool showing_ = false;  // the fields are being set from a set-up
 };

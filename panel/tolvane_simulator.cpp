@@ -672,7 +672,7 @@ void TolvaneSimulator::paste_set_up()
     }
     const QString why = problem_text(std::get<SetUpProblem>(read));
     open_set_up();
-    set_up_window_->show_message(why);
+    set_up_window_->show_message(why, true);
     announce(why, notice_);
 }
 

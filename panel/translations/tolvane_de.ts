@@ -641,11 +641,6 @@
         <translation>Prognose</translation>
     </message>
     <message>
-        <source>%1, operator after %2</source>
-        <comment>a run&apos;s title, a duration</comment>
-        <translation>%1, Bediener nach %2</translation>
-    </message>
-    <message>
         <source>Copied this run&apos;s levels over time</source>
         <translation>Füllstände dieses Laufs im Zeitverlauf kopiert</translation>
     </message>
@@ -660,6 +655,16 @@
     <message>
         <source>Operator&apos;s reaction time (s)</source>
         <translation>Reaktionszeit des Bedieners (s)</translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <comment>reaction times, the next</comment>
+        <translation>%1, dann %2</translation>
+    </message>
+    <message>
+        <source>%1, operator after %2</source>
+        <comment>a run&apos;s title, the operator&apos;s reaction times</comment>
+        <translation>%1, Bediener nach %2</translation>
     </message>
 </context>
 <context>
@@ -898,6 +903,33 @@
     <message>
         <source>pallet: %1 is more than the pallet holds (%2)</source>
         <translation>pallet: %1 sind mehr, als die Palette fasst (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>This is %n lines; a set-up is one line: copy one of them</source>
+        <translation>
+            <numerusform>Dies ist %n Zeile; eine Einrichtung ist eine Zeile: kopieren Sie eine davon</numerusform>
+            <numerusform>Dies sind %n Zeilen; eine Einrichtung ist eine Zeile: kopieren Sie eine davon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Two spaces in a row after &quot;pallet=&quot;; the set-up ends there</source>
+        <translation>Zwei Leerzeichen hintereinander nach &quot;pallet=&quot;; dort endet die Einrichtung</translation>
+    </message>
+    <message>
+        <source>version: two spaces in a row before the version; a set-up&apos;s words are parted by one space</source>
+        <translation>version: Zwei Leerzeichen hintereinander vor der Version; die Wörter einer Einrichtung trennt ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>%1: two spaces in a row before &quot;%1=&quot;; a set-up&apos;s words are parted by one space</source>
+        <translation>%1: Zwei Leerzeichen hintereinander vor &quot;%1=&quot;; die Wörter einer Einrichtung trennt ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
     </message>
 </context>
 <context>

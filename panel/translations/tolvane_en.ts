@@ -641,11 +641,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, operator after %2</source>
-        <comment>a run&apos;s title, a duration</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copied this run&apos;s levels over time</source>
         <translation type="unfinished"></translation>
     </message>
@@ -659,6 +654,16 @@
     </message>
     <message>
         <source>Operator&apos;s reaction time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, then %2</source>
+        <comment>reaction times, the next</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, operator after %2</source>
+        <comment>a run&apos;s title, the operator&apos;s reaction times</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -897,6 +902,33 @@
     </message>
     <message>
         <source>pallet: %1 is more than the pallet holds (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This is %n lines; a set-up is one line: copy one of them</source>
+        <translation>
+            <numerusform>This is %n line; a set-up is one line: copy one of them</numerusform>
+            <numerusform>This is %n lines; a set-up is one line: copy one of them</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Two spaces in a row after &quot;pallet=&quot;; the set-up ends there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version: two spaces in a row before the version; a set-up&apos;s words are parted by one space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: two spaces in a row before &quot;%1=&quot;; a set-up&apos;s words are parted by one space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -80,7 +80,7 @@ TEST_P(RecordedRun, FiguresFollowTheLineTime)
     EXPECT_EQ(run.devices, p.devices);
     EXPECT_EQ(static_cast<long>(run.stops.size()), p.stops);
     ASSERT_TRUE(f.first_stop);
-    EXPECT_EQ(f.first_stop->at, p.first_stop_at);
+    EXPECT_EQ(f.first_stop->tick_at, p.first_stop_at);
     // The forecast before the first Start named the same second.
     EXPECT_EQ(r.forecast_at_start, p.first_stop_at);
 
@@ -181,6 +181,16 @@ const Played played[] = {
          r.clock += 5;
      },
      0, 5, 1350, 1, 0},
+    // The device that fills the pallet goes through in the tick that stops
+    // the line: 32 devices from the Start tick, the stop shown in the 32nd
+    // tick, 31 s after Start, and standing from 32 s.
+    {"PalletNearlyFull",
+     [](Recorded& r) {
+         r.line.apply(with_levels(SetUp{}, PRESETS[5].levels));
+         r.start();
+         r.run_to_stop();
+     },
+     32, 0, 32, 1, 31},
     {"InfiniteSpeedJustStopped",
      [](Recorded& r) {
          press(r.line, &PackagingLine::speed_up, 8000);

@@ -195,7 +195,11 @@ TEST(SetUpText, ReadsOnlyItsForm)
         {with("cartons=1000", "cartons=99999999999"), P::CARTONS, P::NOT_A_COUNT, "99999999999"},
         {with("cartons=1000", "cartons=999999999"), P::CARTONS, P::MORE_THAN, "999999999"},
         {with(" ifus=2000", ""), P::IFUS, P::MISSING, "cases=100"},
-        {with(" ifus", "  ifus"), P::IFUS, P::MISSING, ""},
+        {with(" ifus", "  ifus"), P::IFUS, P::TWO_SPACES, ""},
+        {with(" 1 ", " 1  "), P::MODE, P::TWO_SPACES, ""},
+        {with("setup ", "setup  "), P::VERSION, P::TWO_SPACES, ""},
+        {with("pallet=0", "pallet=0\n" + good), P::LINE, P::LINES, ""},
+        {with("cartons=1000", "cartons=1\r\n000"), P::LINE, P::LINES, ""},
         {with("ifus=", "IFUS="), P::IFUS, P::MISSING, "IFUS=2000"},
         {with("pallet=0", "pallet=0 more"), P::LINE, P::LEFT_OVER, "more"},
         {with("case=0", "case=18"), P::CASE, P::MORE_THAN, "18"},
@@ -213,9 +217,21 @@ TEST(SetUpText, ReadsOnlyItsForm)
     // Surrounding white space and a line end aside.
     for (const std::string& text : {good + "\n", good + "\r\n", "  " + good + "\t ", good})
         EXPECT_TRUE(std::holds_alternative<tolvane::SetUp>(read_set_up(text))) << text;
-    // A long value is quoted short.
+    // A long value is quoted short, cut between two characters.
     const auto long_one = read_set_up(with("mode=4-Pack", "mode=" + std::string(1000, 'x')));
     EXPECT_LT(std::get<SetUpProblem>(long_one).value.size(), 30u);
+    for (std::size_t lead = 0; lead < 4; ++lead) {
+        std::string umlauts(lead, 'x');
+        for (int i = 0; i < 20; ++i)
+            umlauts += "\xc3\xa4";  // ä, two bytes each
+        const auto cut = read_set_up(with("mode=4-Pack", "mode=" + umlauts));
+        const std::string value = std::get<SetUpProblem>(cut).value;
+        EXPECT_EQ(value.substr(value.size() - 3), "...") << lead;
+        EXPECT_EQ((value.size() - 3 - lead) % 2, 0u) << "a character cut in two: " << lead;
+    }
+    // Two lines are counted as lines, a line end of either kind.
+    const auto lines = read_set_up(good + "\n" + good + "\r\n" + good + "\r" + good);
+    EXPECT_EQ(std::get<SetUpProblem>(lines).limit, 4);
 }
 
 // Every set-up within the rules is written in the form and read back the same.

@@ -140,8 +140,7 @@ TEST_P(LiveEqualsPlan, CountsStopsAndTimes)
             }
     }
     // The record notes the operator on the run.
-    ASSERT_TRUE(live.operator_reaction);
-    EXPECT_EQ(*live.operator_reaction, p.reaction);
+    EXPECT_EQ(live.operator_reactions, std::vector<double>{p.reaction});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -73,7 +73,7 @@ TEST_F(SetUpTest, ATrainersRoundWithTheKeyboard)
     ASSERT_TRUE(becomes_active(set_up_window()));
     QTest::keyClick(set_up_window(), Qt::Key_F, Qt::AltModifier);  // Start from:
     ASSERT_EQ(QApplication::focusWidget(), starting_point());
-    for (int i = 0; i < 3; ++i)  // past Own set-up, Infeed and Outfeed
+    for (int i = 0; i < 3; ++i)  // from Defaults, past Infeed and Outfeed
         QTest::keyClick(starting_point(), Qt::Key_Down);
     EXPECT_EQ(starting_point()->currentText(), "Cartons nearly out");
     EXPECT_EQ(set_up_window()->set_up(), cartons_nearly_out());
@@ -117,7 +117,7 @@ TEST_F(SetUpTest, ATrainersRoundWithTheMouse)
     ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
     // The list takes no click within a double click's time of opening.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-    const QModelIndex cartons = list->model()->index(3, 0);
+    const QModelIndex cartons = list->model()->index(starting_point()->findText("Cartons nearly out"), 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cartons).center());
     EXPECT_EQ(set_up_window()->set_up(), cartons_nearly_out());
     QTest::mouseClick(in_set_up("&Apply"), Qt::LeftButton);
@@ -156,6 +156,15 @@ TEST_F(SetUpTest, ABadLineChangesNothingAndSaysWhy)
         {with("mode=4-Pack", "mode=Vier"), "mode: \"Vier\" is no mode; it is 4-Pack or 1-Pack"},
         {with("ifus=2000", "ifus=02000"),
          "ifus: \"02000\" is no count; it is a whole number without sign or leading zeros"},
+        {with(" ifus", "  ifus"),
+         "ifus: two spaces in a row before \"ifus=\"; a set-up's words are parted by one space"},
+        {QString::fromStdString(good + "\n" + good),
+         "This is 2 lines; a set-up is one line: copy one of them"},
+        // Control and format characters in a value are quoted where they stand, on one line.
+        {with("pallet=0", "pallet=0\tx"),
+         "pallet: \"0\\tx\" is no count; it is a whole number without sign or leading zeros"},
+        {with("mode=4-Pack", "mode=4-Pack\u200b\u202e"),
+         "mode: \"4-Pack\\u{200B}\\u{202E}\" is no mode; it is 4-Pack or 1-Pack"},
     };
     const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
     for (const auto& [line, why] : rows) {
@@ -168,6 +177,7 @@ TEST_F(SetUpTest, ABadLineChangesNothingAndSaysWhy)
         EXPECT_EQ(sim.line.set_up, cartons_nearly_out()) << why;
         ASSERT_NE(set_up_window(), nullptr);
         EXPECT_EQ(set_up_window()->message(), why);
+        EXPECT_TRUE(set_up_window()->refused()) << why;
         EXPECT_EQ(notice->accessibleName(), why);
         // In the set-up window too, the fields as they were.
         const tolvane::SetUp shown = set_up_window()->set_up();
@@ -175,6 +185,11 @@ TEST_F(SetUpTest, ABadLineChangesNothingAndSaysWhy)
         EXPECT_EQ(set_up_window()->set_up(), shown) << why;
         EXPECT_EQ(set_up_window()->message(), why);
     }
+    // What was done is no refusal.
+    QGuiApplication::clipboard()->setText(QString::fromStdString(good));
+    set_up_window()->paste();
+    EXPECT_TRUE(set_up_window()->message().startsWith("Pasted: "));
+    EXPECT_FALSE(set_up_window()->refused());
 }
 
 // Reset returns to the set-up in force, its speed included; the run it
