@@ -19,6 +19,7 @@
 #include <ctime>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 
@@ -116,7 +117,9 @@ double longest_pause(Done done)
 int pauses()
 {
     SetUp set_up;
-    PlanWindow window([&set_up] { return set_up; }, 60, [](double) {}, nullptr);
+    QAction copy;
+    QAction close;
+    PlanWindow window([&set_up] { return set_up; }, 60, [](double) {}, {&copy, &close}, nullptr);
     window.show();
     // Shown, the first plan (8 h) worked out and painted.
     longest_pause([&window] { return !window.computing(); });

@@ -16,12 +16,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "commands.h"
 #include "line_texts.h"
 #include "run_record_window.h"
 #include "screen_fit.h"
@@ -45,7 +47,7 @@ std::size_t mode_index(PackMode mode) { return mode == PackMode::ONE_PACK ? 1 : 
 }  // namespace
 
 PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
-                       std::function<void(double)> set_reaction, QWidget* parent)
+                       std::function<void(double)> set_reaction, Commands commands, QWidget* parent)
     : QWidget(parent, Qt::Window), set_up_(std::move(set_up)), set_reaction_(std::move(set_reaction))
 {
     setWindowTitle(tr("Plan - Tolvane Simulator"));
@@ -71,15 +73,11 @@ PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
         readable_palette(palette(), {QPalette::Active, QPalette::Inactive, QPalette::Disabled}));
     outer->addWidget(table_, 4);
 
-    // Copy and Close, its keys in this window.
-    auto* copy = new QAction(tr("&Copy"), this);
-    copy->setShortcuts(QKeySequence::Copy);
-    QObject::connect(copy, &QAction::triggered, this, [this] { this->copy(); });
-    auto* close = new QAction(tr("Close"), this);
-    close->setShortcuts(QKeySequence::Cancel);
-    QObject::connect(close, &QAction::triggered, this, &QWidget::close);
-    addActions({copy, close});
-    QObject::connect(copy_button_, &QPushButton::clicked, copy, &QAction::trigger);
+    // Copy and Close, their keys in this window wherever the focus is.
+    addActions({commands.copy, commands.close});
+    bind_button(copy_button_, commands.copy);
+    for (QSpinBox* field : {shift_box_, reaction_box_})
+        leave_key_to_window(field, QKeySequence::Copy);
 
     QObject::connect(shift_box_, &QSpinBox::valueChanged, this, [this] { recompute(); });
     QObject::connect(reaction_box_, &QSpinBox::valueChanged, this, [this](int seconds) {
@@ -87,7 +85,14 @@ PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
         recompute();
     });
     keep_text_readable(*this);
-    new ScreenFit(*this, [this](QSize room) { return QSize(1100, 760).boundedTo(room); });
+    // As wide as the table's columns ask for, where the screen has the room.
+    new ScreenFit(*this, [this](QSize room) {
+        table_->resizeColumnsToContents();
+        const int table = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                          table_->verticalScrollBar()->sizeHint().width() +
+                          layout()->contentsMargins().left() + layout()->contentsMargins().right();
+        return QSize(std::max(1100, table), 760).boundedTo(room);
+    });
     recompute();
 }
 
@@ -112,9 +117,7 @@ QHBoxLayout* PlanWindow::build_controls(double reaction)
     reaction_box_->setToolTip(tr("How long the operator takes to act once called for"));
     auto* reaction_label = new QLabel(tr("Operator's &reaction time:"));
     reaction_label->setBuddy(reaction_box_);
-    copy_button_ = new QPushButton(tr("&Copy"));
-    copy_button_->setToolTip(tr("Copy the table and the plot (%1)")
-                                 .arg(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    copy_button_ = new QPushButton;
     copied_ = new Readout({tr("Copied the plan")});
     progress_ = new QProgressBar;
     progress_->setRange(0, 1000);
@@ -249,9 +252,12 @@ std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row)
     const RunFigures& f = row.figures;
     add(tr("Mode"), line_texts::mode(row.mode));
     add(tr("Speed (%)"), local_fixed(speed_percent(row.speed_steps), 1));
+    const double hours = plan_->shift() / 3600;
     add(tr("Devices packed"), QString::number(row.run.devices));
+    add(tr("Devices per hour (devices/h)"), number(static_cast<double>(row.run.devices) / hours, 1));
     add(tr("Cartons closed"), QString::number(row.run.cartons));
     add(tr("Cases closed"), QString::number(row.run.cases));
+    add(tr("Cases per hour (cases/h)"), number(static_cast<double>(row.run.cases) / hours, 1));
     add(tr("Pallets completed"), QString::number(row.run.pallets));
     add(tr("Availability (%)"),
         number(f.availability ? std::optional(*f.availability * 100) : std::nullopt, 1));
@@ -289,16 +295,17 @@ void PlanWindow::show_plan()
     y_->setRange(0, std::max(10.0, most * 1.1));
     y_->applyNiceNumbers();  // round figures on the axis
 
+    if (table_->columnCount() == 0) {
+        const auto cells = columns(PlanRow{});
+        table_->setColumnCount(static_cast<int>(cells.size()));
+        QStringList headers;
+        for (const auto& cell : cells)
+            headers.append(cell.first);
+        table_->setHorizontalHeaderLabels(headers);
+    }
     table_->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto cells = columns(rows[r]);
-        if (table_->columnCount() != static_cast<int>(cells.size())) {
-            table_->setColumnCount(static_cast<int>(cells.size()));
-            QStringList headers;
-            for (const auto& cell : cells)
-                headers.append(cell.first);
-            table_->setHorizontalHeaderLabels(headers);
-        }
         for (std::size_t c = 0; c < cells.size(); ++c) {
             QTableWidgetItem* item = table_->item(static_cast<int>(r), static_cast<int>(c));
             if (!item) {
@@ -313,9 +320,22 @@ void PlanWindow::show_plan()
         table_->resizeColumnsToContents();  // each header read whole
 }
 
+// What the plan is of, on a line above the table: the set-up as its line of
+// text, the shift and the reaction time.
+QString PlanWindow::heading_text() const
+{
+    return QStringList{tr("Set-up"),
+                       QString::fromStdString(write_set_up(plan_->set_up())),
+                       tr("Shift (h)"),
+                       local_fixed(plan_->shift() / 3600, 0),
+                       tr("Operator's reaction time (s)"),
+                       local_fixed(plan_->reaction(), 0)}
+        .join(QLatin1Char('\t'));
+}
+
 QString PlanWindow::figures_text() const
 {
-    QString text;
+    QString text = heading_text() + QLatin1Char('\n');
     const std::vector<PlanRow>& rows = plan_->rows();
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const auto cells = columns(rows[r]);

@@ -15,6 +15,7 @@
 
 #include "plan.h"
 
+class QAction;
 class QChart;
 class QChartView;
 class QLabel;
@@ -35,10 +36,15 @@ class PlanWindow : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(PlanWindow)
 
 public:
+    // The program's commands that act on this window, whose keys work in it.
+    struct Commands {
+        QAction* copy;
+        QAction* close;
+    };
     // `set_up`: the set-up in force; `set_reaction`: the operator's reaction
     // time changed here, for the main window, whose it is too.
     PlanWindow(std::function<tolvane::SetUp()> set_up, double reaction,
-               std::function<void(double)> set_reaction, QWidget* parent);
+               std::function<void(double)> set_reaction, Commands commands, QWidget* parent);
     ~PlanWindow() override;
 
     // The reaction time changed in the main window; the set-up in force changed.
@@ -50,9 +56,10 @@ public:
     const tolvane::Plan& plan() const { return *plan_; }
     // The best speed of each mode, in words: the answer to the engineer's question.
     QString answer() const;
-    // The table as a spreadsheet takes it (a header row, units in the
-    // header, the locale's decimal separator), and the plot; both on the
-    // clipboard with Copy (Ctrl+C).
+    // The table as a spreadsheet takes it (a line of what it is of, a
+    // header row, units in the header, the locale's decimal separator), and
+    // the plot; both on the clipboard with Copy (Ctrl+C).
+    QString heading_text() const;
     QString figures_text() const;
     QImage plot_image() const;
     void copy();

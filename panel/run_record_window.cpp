@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QAreaSeries>
 #include <QChart>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
@@ -482,14 +484,19 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 
     compared_ = std::make_unique<RunView>(tr("Plot of the levels over the finished run"),
                                           tr("Figures of the finished run"));
+    // The run to compare with under its label, as wide as the column, so
+    // that a run's whole name shows; the buttons on the line below.
+    auto* choosing = new QVBoxLayout;
     auto* choose = new QHBoxLayout;
     auto* compare_label = new QLabel(tr("Compare &with:"));
     compare_ = new QComboBox;
     compare_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    compare_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     compare_label->setBuddy(compare_);
-    choose_ = choose;
-    choose->addWidget(compare_label);
-    choose->addWidget(compare_);
+    choose_ = choosing;
+    choosing->addWidget(compare_label);
+    choosing->addWidget(compare_);
+    choosing->addLayout(choose);
     choose->addStretch();
     // Copy (wherever the focus is in the window), Close and Help; what Copy
     // did shows beside it for a while.
@@ -775,10 +782,18 @@ void RunRecordWindow::list_finished_runs()
     const int chosen = compare_->currentIndex() > 0 ? compare_->currentData().toInt() : 0;
     const QSignalBlocker quiet(compare_);
     compare_->clear();
-    for (const RunRecord::Run& run : finished)
-        compare_->addItem(run_title(run, line_.base_line_speed), run.number);
+    for (const RunRecord::Run& run : finished) {
+        const QString title = run_title(run, line_.base_line_speed);
+        compare_->addItem(title, run.number);
+        compare_->setItemData(compare_->count() - 1, title, Qt::ToolTipRole);
+    }
     const int index = compare_->findData(chosen);
     compare_->setCurrentIndex(index >= 0 ? index : 0);
+    // The list shows each run's whole name, however narrow the box.
+    QAbstractItemView* list = compare_->view();
+    list->setTextElideMode(Qt::ElideNone);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
 }
 
 void RunRecordWindow::refresh()
@@ -936,6 +951,8 @@ void RunRecordWindow::place_band_labels(RunView& view)
 }
 
 // Refills, clearings and pallet replacements: triangles along the top.
+// Past the record's bound they are counted but no longer kept: the legend
+// says up to when they are marked.
 void RunRecordWindow::draw_actions(RunView& view, const RunRecord::Run& run, double unit)
 {
     QList<QPointF> actions;
@@ -943,6 +960,9 @@ void RunRecordWindow::draw_actions(RunView& view, const RunRecord::Run& run, dou
         actions.append({action.at / unit, 100});
     set_points(view.actions, actions);
     view.action_key.entry->setVisible(!actions.isEmpty());
+    view.action_key.entry->findChild<QLabel*>()->setText(
+        run.actions_not_kept > 0 ? tr("Supply actions, marked up to %1").arg(duration(run.actions.back().at))
+                                 : tr("Supply actions"));
 }
 
 // The figures of the run, a row each.

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
@@ -590,7 +592,7 @@ void TolvaneSimulator::build_run_commands()
         line.pause();
         announce(status_label->text(), notice_);
     });
-    c.reset = add_command(tr("Reset"), tr("Reset the line to its start values"),
+    c.reset = add_command(tr("Reset"), tr("Put the line back to the set-up in force, its speed included"),
                           {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
                               line.reset();
                               announce_reset(tr("Reset"));
@@ -768,7 +770,8 @@ void TolvaneSimulator::open_plan()
 {
     if (!plan_window_) {
         plan_window_ = new PlanWindow([this] { return line.set_up; }, run_.reaction(),
-                                      [this](double seconds) { set_operator_reaction(seconds); }, &root);
+                                      [this](double seconds) { set_operator_reaction(seconds); },
+                                      {commands_.copy_plan, commands_.close_plan}, &root);
         plan_window_->setScreen(root.screen());
     }
     bring_forward(*plan_window_);
@@ -823,7 +826,7 @@ void TolvaneSimulator::build_view_commands()
     c.quit->setShortcutContext(Qt::ApplicationShortcut);
 }
 
-// The run record's own, in its window only.
+// The run record's own, in its window only; and the plan window's.
 void TolvaneSimulator::build_record_commands()
 {
     QObject* context = window_events_.get();
@@ -846,6 +849,18 @@ void TolvaneSimulator::build_record_commands()
                 record_window_->close();
         });
     listed_.push_back(commands_.close_record);
+    commands_.copy_plan = make_command(root, tr("&Copy"), tr("Copy the plan's table and plot"),
+                                       {QKeySequence::Copy}, context, [this] {
+                                           if (plan_window_)
+                                               plan_window_->copy();
+                                       });
+    listed_.push_back(commands_.copy_plan);
+    commands_.close_plan =
+        make_command(root, tr("Close"), tr("Close the plan"), {QKeySequence::Cancel}, context, [this] {
+            if (plan_window_)
+                plan_window_->close();
+        });
+    listed_.push_back(commands_.close_plan);
 }
 
 QList<QAction*> TolvaneSimulator::commands() const { return {listed_.begin(), listed_.end()}; }
@@ -1173,7 +1188,10 @@ void TolvaneSimulator::show_shortcuts()
             continue;
         const bool in_record =
             action == commands_.copy || action == commands_.copy_levels || action == commands_.close_record;
-        add_row(in_record ? tr("%1, in the run record").arg(keys_text(action)) : keys_text(action),
+        const bool in_plan = action == commands_.copy_plan || action == commands_.close_plan;
+        add_row(in_record ? tr("%1, in the run record").arg(keys_text(action))
+                : in_plan ? tr("%1, in the plan").arg(keys_text(action))
+                          : keys_text(action),
                 action->statusTip());
     }
     add_row(tr("Tab and Shift+Tab"), tr("Move between the controls"));
@@ -1181,15 +1199,28 @@ void TolvaneSimulator::show_shortcuts()
     add_row(tr("Left and Right"), tr("Move along a row of buttons; in the mode row, choose a mode"));
     add_row(tr("%1, in a dialog").arg(QKeySequence(QKeySequence::Cancel).toString(QKeySequence::NativeText)),
             tr("Close it"));
-    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Keyboard Shortcuts - Tolvane Simulator"),
-                                QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows),
-                                QMessageBox::Close, &root);
-    box->setObjectName(QStringLiteral("shortcuts"));
-    box->setWindowModality(Qt::NonModal);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::RichText);
-    shortcuts_ = box;
-    box->show();
+    // A window of its own, the list scrolling where the screen is lower than it.
+    auto* list = new QDialog(&root);
+    list->setWindowTitle(tr("Keyboard Shortcuts - Tolvane Simulator"));
+    list->setObjectName(QStringLiteral("shortcuts"));
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(list);
+    auto* scroll = new FittingScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* keys = new QLabel(QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows));
+    keys->setObjectName(QStringLiteral("keys"));
+    keys->setTextFormat(Qt::RichText);
+    keys->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    scroll->setWidget(keys);
+    layout->addWidget(scroll);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, list, &QDialog::close);
+    layout->addWidget(buttons);
+    keep_text_readable(*list);
+    new ScreenFit(*list, [list](QSize) { return list->sizeHint(); });
+    shortcuts_ = list;
+    list->show();
 }
 
 void TolvaneSimulator::show_about()

@@ -27,6 +27,7 @@ class LevelBar;
 class ModeRadio;
 class QAction;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -212,6 +213,8 @@ private:
         QAction* copy = nullptr;  // the run record's
         QAction* copy_levels = nullptr;
         QAction* close_record = nullptr;
+        QAction* copy_plan = nullptr;  // the plan window's
+        QAction* close_plan = nullptr;
         QAction* quit = nullptr;
     };
 
@@ -315,7 +318,7 @@ private:
     std::array<QGroupBox*, tolvane::SERIES> level_frames_{};
     std::optional<tolvane::StopReason> marked_;
     QMenu* help_menu_ = nullptr;
-    QPointer<QMessageBox> shortcuts_;  // the keyboard shortcuts list, while open
+    QPointer<QDialog> shortcuts_;  // the keyboard shortcuts list, while open
     Commands commands_;
     std::vector<QAction*> listed_;  // every command, in the list's order
     std::array<ModeRadio*, 2> mode_radios_{};

@@ -574,3 +574,30 @@ void install_accessible_roles()
     }();
     (void)installed;
 }
+
+namespace {
+
+// Refuses a field's claim to a key, so that the shortcut it is of runs.
+class KeyLeaver : public QObject {
+public:
+    KeyLeaver(QWidget* field, QKeySequence::StandardKey key) : QObject(field), key_(key) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !static_cast<QKeyEvent*>(event)->matches(key_))
+            return false;
+        event->ignore();
+        return true;  // unclaimed: the window's shortcut runs
+    }
+
+private:
+    QKeySequence::StandardKey key_;
+};
+
+}  // namespace
+
+void leave_key_to_window(QWidget* field, QKeySequence::StandardKey key)
+{
+    field->installEventFilter(new KeyLeaver(field, key));
+}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
@@ -106,6 +107,11 @@ private:
 // A scroll area that asks for the whole of its contents, so a window that
 // fits the screen opens at its natural size; it scrolls only when the window
 // is made smaller than that.
+// Leaves a standard key to the window's command where a field would take it
+// for itself: a spin box takes Copy (Ctrl+C) even with nothing selected, so
+// that the window's Copy would never run from it.
+void leave_key_to_window(QWidget* field, QKeySequence::StandardKey key);
+
 class FittingScrollArea : public QScrollArea {
 public:
     QSize sizeHint() const override;

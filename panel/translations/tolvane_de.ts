@@ -306,14 +306,6 @@
         <translation>&amp;Reaktionszeit des Bedieners:</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy the table and the plot (%1)</source>
-        <translation>Tabelle und Diagramm kopieren (%1)</translation>
-    </message>
-    <message>
         <source>Copied the plan</source>
         <translation>Plan kopiert</translation>
     </message>
@@ -340,10 +332,6 @@
     <message>
         <source>The plan&apos;s figures, a row for each speed and mode</source>
         <translation>Die Zahlen des Plans, eine Zeile je Takt und Modus</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
     </message>
     <message>
         <source>Working out a shift of %1 at every speed, in both modes...</source>
@@ -409,6 +397,26 @@
     <message>
         <source>First stop after (s)</source>
         <translation>Erster Stopp nach (s)</translation>
+    </message>
+    <message>
+        <source>Devices per hour (devices/h)</source>
+        <translation>Geräte je Stunde (Geräte/h)</translation>
+    </message>
+    <message>
+        <source>Cases per hour (cases/h)</source>
+        <translation>Versandkartons je Stunde (Versandkartons/h)</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Shift (h)</source>
+        <translation>Schicht (h)</translation>
+    </message>
+    <message>
+        <source>Operator&apos;s reaction time (s)</source>
+        <translation>Reaktionszeit des Bedieners (s)</translation>
     </message>
 </context>
 <context>
@@ -665,6 +673,10 @@
         <source>%1, operator after %2</source>
         <comment>a run&apos;s title, the operator&apos;s reaction times</comment>
         <translation>%1, Bediener nach %2</translation>
+    </message>
+    <message>
+        <source>Supply actions, marked up to %1</source>
+        <translation>Nachschubaktionen, markiert bis %1</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1050,6 @@
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Reset the line to its start values</source>
-        <translation>Die Linie auf ihre Anfangswerte zurücksetzen</translation>
     </message>
     <message>
         <source>Speed +10%</source>
@@ -1504,6 +1512,22 @@ Das Laufprotokoll: %2</translation>
     <message>
         <source>Copy this run&apos;s levels over time, a row a sample</source>
         <translation>Die Füllstände dieses Laufs im Zeitverlauf kopieren, eine Zeile je Messpunkt</translation>
+    </message>
+    <message>
+        <source>Put the line back to the set-up in force, its speed included</source>
+        <translation>Die Linie auf die geltende Einrichtung zurücksetzen, samt ihrem Takt</translation>
+    </message>
+    <message>
+        <source>Copy the plan&apos;s table and plot</source>
+        <translation>Tabelle und Diagramm des Plans kopieren</translation>
+    </message>
+    <message>
+        <source>Close the plan</source>
+        <translation>Den Plan schließen</translation>
+    </message>
+    <message>
+        <source>%1, in the plan</source>
+        <translation>%1, im Plan</translation>
     </message>
 </context>
 </TS>

@@ -306,14 +306,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy the table and the plot (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copied the plan</source>
         <translation type="unfinished"></translation>
     </message>
@@ -339,10 +331,6 @@
     </message>
     <message>
         <source>The plan&apos;s figures, a row for each speed and mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -408,6 +396,26 @@
     </message>
     <message>
         <source>First stop after (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Devices per hour (devices/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cases per hour (cases/h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift (h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator&apos;s reaction time (s)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -664,6 +672,10 @@
     <message>
         <source>%1, operator after %2</source>
         <comment>a run&apos;s title, the operator&apos;s reaction times</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supply actions, marked up to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1037,10 +1049,6 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reset the line to its start values</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1502,6 +1510,22 @@ The run record: %2</source>
     </message>
     <message>
         <source>Copy this run&apos;s levels over time, a row a sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the line back to the set-up in force, its speed included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the plan&apos;s table and plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in the plan</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -105,6 +105,24 @@ TEST(Operator, AtNoReactionTheLineNeverStands)
     EXPECT_EQ(ran.figures.by_reason[index(StopReason::NO_INFEED_TRAYS)].count, 0);
 }
 
+// An operator's refill is one action however often it presses the button,
+// so that a run of more than a day keeps every one of its actions.
+TEST(Operator, ADayAndMoreKeepsEveryAction)
+{
+    const Ran ran = shift(tolvane::SetUp{}, 30 * HOUR, 60);
+    EXPECT_EQ(ran.run.actions_not_kept, 0);
+    ASSERT_FALSE(ran.run.actions.empty());
+    EXPECT_GT(ran.run.actions.back().at, 29 * HOUR);
+    long presses = 0;
+    for (const RunRecord::Action& action : ran.run.actions)
+        presses += action.presses;
+    long counted = 0;
+    for (long count : ran.run.action_counts)
+        counted += count;
+    EXPECT_EQ(presses, counted);
+    EXPECT_GT(presses, static_cast<long>(ran.run.actions.size()));
+}
+
 // The same set-up, speed and reaction time give the same shift.
 TEST(Operator, NoRandomness)
 {

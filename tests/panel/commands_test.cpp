@@ -31,9 +31,8 @@ protected:
         QTest::keyClick(window.windowHandle(), Qt::Key_F1);
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("shortcuts") && top->isVisible()) {
-                auto* box = qobject_cast<QMessageBox*>(top);
-                const QString text = box->text();
-                box->close();
+                const QString text = top->findChild<QLabel*>(QStringLiteral("keys"))->text();
+                top->close();
                 return text;
             }
         ADD_FAILURE() << "F1 opened no list of keys";

@@ -201,7 +201,13 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
         for (const std::string& stop : tolvane::testing::overdue_stops(row.run, 60, 8 * 3600))
             ADD_FAILURE() << "stood too long: " << stop;
     // The row for 100 % in 4-Pack is the shift from the defaults.
-    const std::vector<std::map<QString, QString>> rows = parse_tsv(plan->figures_text());
+    // Copy says what it is of: the set-up's line of text, the shift and the
+    // reaction time, on a line above the table.
+    QString copied = plan->figures_text();
+    const QString heading = copied.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(heading, "Set-up\t" + QString::fromStdString(tolvane::write_set_up(tolvane::SetUp{})) +
+                           "\tShift (h)\t8\tOperator's reaction time (s)\t60");
+    const std::vector<std::map<QString, QString>> rows = parse_tsv(copied.section(QLatin1Char('\n'), 1));
     ASSERT_EQ(rows.size(), 36u);
     tolvane::Shift shift(tolvane::SetUp{}, 8 * 3600, 60);
     while (!shift.run(100'000)) {
@@ -211,6 +217,9 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
         if (row.at("Mode") == "4-Pack" && row.at("Speed (%)") == "100.0") {
             found = true;
             EXPECT_EQ(row.at("Devices packed").toLong(), shift.run_record().devices);
+            EXPECT_EQ(row.at("Devices per hour (devices/h)"), "3600.0");
+            EXPECT_EQ(row.at("Cases per hour (cases/h)"),
+                      QString::number(static_cast<double>(shift.run_record().cases) / 8, 'f', 1));
             bool number = false;
             EXPECT_GT(row.at("Availability (%)").toDouble(&number), 99);
             EXPECT_TRUE(number);
@@ -220,6 +229,16 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
     QTest::keySequence(plan, QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), plan->figures_text());
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    // From wherever the focus is: the shift's field, say, which would take
+    // the key for its own text.
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(becomes_active(plan));
+    for (QSpinBox* field : plan->findChildren<QSpinBox*>()) {
+        field->setFocus();
+        QTest::keySequence(field, QKeySequence::Copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), plan->figures_text());
+        QGuiApplication::clipboard()->clear();
+    }
 }
 
 // A change of the reaction time, the shift or the set-up works the plan

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAreaSeries>
 #include <QChart>
@@ -280,6 +281,60 @@ TEST_F(RecordTest, FinishedRunBesideThePresentOne)
         QTest::qWait(100);  // the legends lay out again
         record->grab().save(shot);
     }
+}
+
+// A run names every reaction time its operator served with, in order; the
+// list of runs to compare with shows the whole of such a name, however
+// narrow the window.
+TEST_F(RecordTest, ARunsNameNamesEveryReactionTimeAndTheListShowsItWhole)
+{
+    sim.apply_set_up(tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels));
+    sim.set_operator_reaction(60);
+    sim.set_operator_on(true);
+    sim.set_operator_reaction(300);
+    run_to_stop();
+    click("Reset");
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    const QString name = "Run 1: Cartons nearly out, 4-Pack, 100 %, operator after 1 min 0 s, then 5 min 0 s";
+    ASSERT_EQ(record->compared_run()->count(), 1);
+    EXPECT_EQ(record->compared_run()->itemText(0), name);
+    // The box as wide as the name, at the window's size on a laptop's screen.
+    settle();
+    EXPECT_GE(record->compared_run()->width(), record->compared_run()->sizeHint().width());
+    record->resize(400, record->height());
+    record->compared_run()->showPopup();
+    QAbstractItemView* list = record->compared_run()->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    EXPECT_GE(list->visualRect(list->model()->index(0, 0)).width(),
+              list->fontMetrics().horizontalAdvance(name));
+    record->compared_run()->hidePopup();
+}
+
+// Past the record's bound, supply actions are counted but no longer marked:
+// the legend says up to when they are.
+TEST_F(RecordTest, TheLegendSaysUpToWhenActionsAreMarked)
+{
+    RunRecordWindow* record = open();
+    ASSERT_NE(record, nullptr);
+    QAction* cartons = nullptr;
+    for (QAction* action : sim.commands())
+        if (action->text() == "+20 Cartons")
+            cartons = action;
+    ASSERT_NE(cartons, nullptr);
+    auto marks = [&] { return legend(record, RunRecordWindow::PRESENT).filter("Supply actions"); };
+    sim.line.pallet_cases = tolvane::PALLET_CAPACITY;
+    click("Start");  // the line stands, its time running on
+    cartons->trigger();
+    record->refresh();
+    EXPECT_EQ(marks(), QStringList{"Supply actions"});
+    for (int i = 0; i < 1200; ++i) {
+        clock += 1;
+        cartons->trigger();
+    }
+    record->refresh();
+    // The thousandth action, the bound, 999 s into the stop.
+    EXPECT_EQ(marks(), QStringList{"Supply actions, marked up to 16 min 39 s"});
 }
 
 TEST_F(RecordTest, F9BringsBackAMinimisedRecordWindow)

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "panel_fixture.h"
+#include "plan_window.h"
 
 namespace {
 
@@ -213,6 +214,49 @@ TEST(ScreenFollow, TheUserCanShrinkTheWindowAndTheStatusLineStays)
     QCoreApplication::processEvents();
     EXPECT_EQ(window.height(), 300);
     EXPECT_TRUE(status_line_in_view(window, opened.sim->status_label));
+}
+
+}  // namespace
+
+namespace {
+
+// The keyboard shortcuts list and the plan lie inside a laptop's screen and
+// smaller ones, their buttons in view; on a wide screen the plan takes its
+// width for the table's columns.
+TEST(OtherWindows, FitTheScreen)
+{
+    for (const char* name : {"desktop", "laptop", "small"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = screen_named(name);
+        OpenedOn opened(screen);
+        opened.window.activateWindow();
+        ASSERT_TRUE(becomes_active(&opened.window));
+        QTest::keyClick(&opened.window, Qt::Key_F1);
+        QWidget* shortcuts = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("shortcuts") && top->isVisible())
+                shortcuts = top;
+        ASSERT_NE(shortcuts, nullptr);
+        shortcuts->move(screen->availableGeometry().topLeft());
+        settle();
+        EXPECT_TRUE(screen->availableGeometry().contains(shortcuts->frameGeometry()))
+            << shortcuts->frameGeometry().width() << " x " << shortcuts->frameGeometry().height();
+        for (const QAbstractButton* button : shortcuts->findChildren<QAbstractButton*>())
+            EXPECT_TRUE(
+                shortcuts->rect().contains(QRect(button->mapTo(shortcuts, QPoint(0, 0)), button->size())));
+        shortcuts->close();
+
+        opened.sim->open_plan();
+        QWidget* plan = opened.sim->plan_window();
+        plan->setScreen(screen);
+        plan->move(screen->availableGeometry().topLeft());
+        settle();
+        EXPECT_TRUE(screen->availableGeometry().contains(plan->frameGeometry()))
+            << plan->frameGeometry().width() << " x " << plan->frameGeometry().height();
+        if (screen->availableGeometry().width() > 1800) {
+            EXPECT_GT(plan->width(), 1800);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -264,17 +265,17 @@ TEST_F(Help, TheButtonAndTheContextMenuOfferTheSame)
 TEST_F(Help, TheShortcutsListStaysBesideTheWindow)
 {
     auto lists = [] {
-        QList<QMessageBox*> open;
+        QList<QDialog*> open;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("shortcuts") && top->isVisible())
-                open.append(qobject_cast<QMessageBox*>(top));
+                open.append(qobject_cast<QDialog*>(top));
         return open;
     };
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_EQ(lists().size(), 1);
-    QMessageBox* list = lists().front();
+    QDialog* list = lists().front();
     EXPECT_EQ(list->windowModality(), Qt::NonModal);
     ASSERT_TRUE(QTest::qWaitForWindowActive(list));
 
@@ -283,7 +284,7 @@ TEST_F(Help, TheShortcutsListStaysBesideTheWindow)
     QTest::keyClick(&window, Qt::Key_F5);
     EXPECT_TRUE(sim.line.running);
     QTest::keyClick(&window, Qt::Key_F1);
-    EXPECT_EQ(lists(), QList<QMessageBox*>{list});
+    EXPECT_EQ(lists(), QList<QDialog*>{list});
     EXPECT_TRUE(QTest::qWaitForWindowActive(list));
 
     QTest::keyClick(list, Qt::Key_Escape);
@@ -297,11 +298,12 @@ TEST_F(Help, OpensTheRecordTheShortcutsAndAbout)
     ASSERT_NE(sim.record_window(), nullptr);
     EXPECT_TRUE(sim.record_window()->isVisible());
 
-    auto* keys = opened<QMessageBox>(entry(menu, "Keyboard Shortcuts"), "shortcuts");
+    auto* keys = opened<QDialog>(entry(menu, "Keyboard Shortcuts"), "shortcuts");
     ASSERT_NE(keys, nullptr);
+    const QString list = keys->findChild<QLabel*>(QStringLiteral("keys"))->text();
     for (const char* key : {"F5", "F6", "Ctrl+R", "Ctrl++", "Ctrl+=", "Ctrl+-", "Left and Right", "Tab",
                             "Space", "F7", "F1", "F9", "Ctrl+C", "Esc", "Ctrl+Q"})
-        EXPECT_TRUE(keys->text().contains(QLatin1String(key))) << key;
+        EXPECT_TRUE(list.contains(QLatin1String(key))) << key;
     keys->close();
 
     auto* about = opened<QMessageBox>(entry(menu, "About Tolvane Simulator"), "about");
