@@ -67,6 +67,17 @@ bool Plan::run(long ticks)
     return done();
 }
 
+const PlanRow* best_row(const std::vector<PlanRow>& rows, PackMode mode)
+{
+    const PlanRow* best = nullptr;
+    for (const PlanRow& row : rows)
+        if (row.mode == mode &&
+            (!best || row.run.devices > best->run.devices ||
+             (row.run.devices == best->run.devices && row.speed_steps < best->speed_steps)))
+            best = &row;
+    return best;
+}
+
 double Plan::progress() const
 {
     if (done())

@@ -53,6 +53,10 @@ struct PlanRow {
     RunFigures figures;  // at the shift's end: times, availability, stops by reason, the first
 };
 
+// The best row of a mode: the most devices in the shift, at the lowest speed
+// that packs them (a faster one packs no more); none without rows of it.
+const PlanRow* best_row(const std::vector<PlanRow>& rows, PackMode mode);
+
 // The plan: for each speed from 48 % to 259 % and each mode, a shift from
 // the set-up, with an operator of the given reaction time. Worked out a
 // piece at a time, so that its owner keeps answering meanwhile.

@@ -23,45 +23,7 @@ int cartons_per_case(PackMode mode)
     return mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE;
 }
 
-// The fields of the text form, in its order, with their keys.
-struct Key {
-    SetUpProblem::Field field;
-    std::string_view key;
-};
-constexpr Key KEYS[] = {
-    {SetUpProblem::MODE, "mode"}, {SetUpProblem::SPEED, "speed"},     {SetUpProblem::TRAYS, "trays"},
-    {SetUpProblem::TRAY, "tray"}, {SetUpProblem::OUTFEED, "outfeed"}, {SetUpProblem::CARTONS, "cartons"},
-    {SetUpProblem::IFUS, "ifus"}, {SetUpProblem::CASES, "cases"},     {SetUpProblem::CARTON, "carton"},
-    {SetUpProblem::CASE, "case"}, {SetUpProblem::PALLET, "pallet"},
-};
 constexpr std::string_view HEAD = "tolvane-setup";
-
-// The count field of a set-up, for the fields that are counts.
-int* count_of(SetUp& s, SetUpProblem::Field field)
-{
-    switch (field) {
-        case SetUpProblem::TRAYS:
-            return &s.trays;
-        case SetUpProblem::TRAY:
-            return &s.active_tray;
-        case SetUpProblem::OUTFEED:
-            return &s.outfeed;
-        case SetUpProblem::CARTONS:
-            return &s.cartons;
-        case SetUpProblem::IFUS:
-            return &s.ifus;
-        case SetUpProblem::CASES:
-            return &s.cases;
-        case SetUpProblem::CARTON:
-            return &s.carton;
-        case SetUpProblem::CASE:
-            return &s.case_cartons;
-        case SetUpProblem::PALLET:
-            return &s.pallet;
-        default:
-            return nullptr;
-    }
-}
 
 // A value as the problem quotes it: whole, or its start if long, cut
 // between two characters (never inside one's UTF-8 bytes).
@@ -120,6 +82,72 @@ SetUpProblem problem(SetUpProblem::Field field, SetUpProblem::Kind kind, std::st
 
 }  // namespace
 
+namespace {
+
+int zero(const SetUp&) { return 0; }
+template <int N>
+int fixed(const SetUp&)
+{
+    return N;
+}
+bool has_trays(const SetUp& s) { return s.trays > 0; }
+int least_tray(const SetUp& s) { return has_trays(s) ? 1 : 0; }
+int most_carton(const SetUp& s) { return devices_per_carton(s.mode) - 1; }
+int most_case(const SetUp& s) { return cartons_per_case(s.mode) - 1; }
+
+}  // namespace
+
+const std::array<SetUpField, 11> SET_UP_FIELDS = {{
+    {SetUpProblem::MODE, "mode", nullptr, zero, zero, nullptr, TRANSLATABLE("SetUpWindow", "&Mode:"), nullptr,
+     nullptr},
+    {SetUpProblem::SPEED, "speed", &SetUp::speed_steps, fixed<FEWEST_SPEED_STEPS>, fixed<MOST_SPEED_STEPS>,
+     nullptr, TRANSLATABLE("SetUpWindow", "S&peed:"),
+     TRANSLATABLE("SetUpWindow", "speed: %1 is more presses of Speed +10% than a set-up takes (+%2)"),
+     TRANSLATABLE("SetUpWindow", "speed: %1 is more presses of Speed -10% than a set-up takes (%2)")},
+    {SetUpProblem::TRAYS, "trays", &SetUp::trays, zero, fixed<MAX_INFEED_TRAYS>, nullptr,
+     TRANSLATABLE("SetUpWindow", "&Trays at the infeed:"),
+     TRANSLATABLE("SetUpWindow", "trays: %1 is more than the infeed holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::TRAY, "tray", &SetUp::active_tray, least_tray, fixed<TRAY_SIZE>, has_trays,
+     TRANSLATABLE("SetUpWindow", "Devices in the active tra&y:"),
+     TRANSLATABLE("SetUpWindow", "tray: %1 is more than a tray holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "tray: %1 is fewer devices than an active tray holds (%2)")},
+    {SetUpProblem::OUTFEED, "outfeed", &SetUp::outfeed, zero, fixed<MAX_OUTFEED_TRAYS>, nullptr,
+     TRANSLATABLE("SetUpWindow", "Empty trays on the &outfeed:"),
+     TRANSLATABLE("SetUpWindow", "outfeed: %1 is more than the outfeed holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::CARTONS, "cartons", &SetUp::cartons, zero, fixed<START_CARTONS>, nullptr,
+     TRANSLATABLE("SetUpWindow", "&Cartons in the magazine:"),
+     TRANSLATABLE("SetUpWindow", "cartons: %1 is more than the magazine holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::IFUS, "ifus", &SetUp::ifus, zero, fixed<START_IFUS>, nullptr,
+     TRANSLATABLE("SetUpWindow", "&IFUs in the loader:"),
+     TRANSLATABLE("SetUpWindow", "ifus: %1 is more than the loader holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::CASES, "cases", &SetUp::cases, zero, fixed<START_CASES>, nullptr,
+     TRANSLATABLE("SetUpWindow", "Ca&ses in the magazine:"),
+     TRANSLATABLE("SetUpWindow", "cases: %1 is more than the magazine holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::CARTON, "carton", &SetUp::carton, zero, most_carton, nullptr,
+     TRANSLATABLE("SetUpWindow", "Devices in the current ca&rton:"),
+     TRANSLATABLE("SetUpWindow", "carton: %1 is more than a %3 carton holds before it closes (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::CASE, "case", &SetUp::case_cartons, zero, most_case, nullptr,
+     TRANSLATABLE("SetUpWindow", "Cartons in the current cas&e:"),
+     TRANSLATABLE("SetUpWindow", "case: %1 is more than a %3 case holds before it closes (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+    {SetUpProblem::PALLET, "pallet", &SetUp::pallet, zero, fixed<PALLET_CAPACITY>, nullptr,
+     TRANSLATABLE("SetUpWindow", "Cases on the pa&llet:"),
+     TRANSLATABLE("SetUpWindow", "pallet: %1 is more than the pallet holds (%2)"),
+     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+}};
+
+const SetUpField& set_up_field(SetUpProblem::Field field)
+{
+    return *std::find_if(SET_UP_FIELDS.begin(), SET_UP_FIELDS.end(),
+                         [field](const SetUpField& f) { return f.field == field; });
+}
+
 double speed_factor_of(int steps)
 {
     double factor = 1.0;
@@ -164,53 +192,39 @@ SetUp set_up_of(const PackagingLine& line)
     return s;
 }
 
+namespace {
+
+// A number as the line of text writes it: the speed with its sign.
+std::string written(const SetUpField& f, int value)
+{
+    return (f.field == SetUpProblem::SPEED && value > 0 ? "+" : "") + std::to_string(value);
+}
+
+}  // namespace
+
 std::optional<SetUpProblem> check(const SetUp& s)
 {
     using P = SetUpProblem;
-    auto range = [](P::Field field, int value, int low, int high,
-                    PackMode mode = PackMode::FOUR_PACK) -> std::optional<SetUpProblem> {
-        if (value > high)
-            return problem(field, P::MORE_THAN, std::to_string(value), high, mode);
-        if (value < low)
-            return problem(field, P::LESS_THAN, std::to_string(value), low, mode);
-        return std::nullopt;
-    };
-    auto signed_steps = [](int steps) { return (steps > 0 ? "+" : "") + std::to_string(steps); };
-    if (s.speed_steps > MOST_SPEED_STEPS)
-        return problem(P::SPEED, P::MORE_THAN, signed_steps(s.speed_steps), MOST_SPEED_STEPS);
-    if (s.speed_steps < FEWEST_SPEED_STEPS)
-        return problem(P::SPEED, P::LESS_THAN, signed_steps(s.speed_steps), FEWEST_SPEED_STEPS);
-    const std::optional<SetUpProblem> found[] = {
-        range(P::TRAYS, s.trays, 0, MAX_INFEED_TRAYS),
-        s.trays == 0 && s.active_tray != 0 ? problem(P::TRAY, P::NOT_WITHOUT, std::to_string(s.active_tray))
-                                           : range(P::TRAY, s.active_tray, s.trays == 0 ? 0 : 1, TRAY_SIZE),
-        range(P::OUTFEED, s.outfeed, 0, MAX_OUTFEED_TRAYS),
-        range(P::CARTONS, s.cartons, 0, START_CARTONS),
-        range(P::IFUS, s.ifus, 0, START_IFUS),
-        range(P::CASES, s.cases, 0, START_CASES),
-        range(P::CARTON, s.carton, 0, devices_per_carton(s.mode) - 1, s.mode),
-        range(P::CASE, s.case_cartons, 0, cartons_per_case(s.mode) - 1, s.mode),
-        range(P::PALLET, s.pallet, 0, PALLET_CAPACITY),
-    };
-    for (const std::optional<SetUpProblem>& p : found)
-        if (p)
-            return p;
+    for (const SetUpField& f : SET_UP_FIELDS) {
+        if (!f.number)
+            continue;
+        const int value = s.*f.number;
+        if (f.applies && !f.applies(s) && value != 0)
+            return problem(f.field, P::NOT_WITHOUT, written(f, value));
+        if (value > f.most(s))
+            return problem(f.field, P::MORE_THAN, written(f, value), f.most(s), s.mode);
+        if (value < f.least(s))
+            return problem(f.field, P::LESS_THAN, written(f, value), f.least(s), s.mode);
+    }
     return std::nullopt;
 }
 
 std::string write_set_up(const SetUp& s)
 {
     std::string text = std::string(HEAD) + " " + std::to_string(SET_UP_VERSION);
-    SetUp copy = s;
-    for (const Key& k : KEYS) {
-        text += " " + std::string(k.key) + "=";
-        if (k.field == SetUpProblem::MODE)
-            text += tolvane::text(s.mode);
-        else if (k.field == SetUpProblem::SPEED)
-            text += (s.speed_steps > 0 ? "+" : "") + std::to_string(s.speed_steps);
-        else
-            text += std::to_string(*count_of(copy, k.field));
-    }
+    for (const SetUpField& f : SET_UP_FIELDS)
+        text += " " + std::string(f.key) + "=" +
+                (f.number ? written(f, s.*f.number) : std::string(tolvane::text(s.mode)));
     return text;
 }
 
@@ -238,40 +252,35 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
     // Two spaces in a row leave an empty word before the field that follows.
     for (std::size_t i = 1; i < words.size(); ++i)
         if (words[i].empty())
-            return problem(i == 1                    ? P::VERSION
-                           : i - 2 < std::size(KEYS) ? KEYS[i - 2].field
-                                                     : P::LINE,
+            return problem(i == 1                         ? P::VERSION
+                           : i - 2 < SET_UP_FIELDS.size() ? SET_UP_FIELDS[i - 2].field
+                                                          : P::LINE,
                            P::TWO_SPACES);
     if (words.size() < 2 || count(words[1]) != SET_UP_VERSION)
         return problem(P::VERSION, words.size() < 2 || !count(words[1]) ? P::NOT_A_COUNT : P::UNKNOWN,
                        words.size() < 2 ? std::string_view() : words[1], SET_UP_VERSION);
     SetUp s;
-    for (std::size_t i = 0; i < std::size(KEYS); ++i) {
-        const Key& k = KEYS[i];
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
+        const SetUpField& f = SET_UP_FIELDS[i];
         const std::string_view word = i + 2 < words.size() ? words[i + 2] : std::string_view();
-        if (word.substr(0, k.key.size() + 1) != std::string(k.key) + "=")
-            return problem(k.field, P::MISSING, word);
-        const std::string_view value = word.substr(k.key.size() + 1);
-        if (k.field == P::MODE) {
+        if (word.substr(0, f.key.size() + 1) != std::string(f.key) + "=")
+            return problem(f.field, P::MISSING, word);
+        const std::string_view value = word.substr(f.key.size() + 1);
+        if (!f.number) {
             if (value == tolvane::text(PackMode::FOUR_PACK) || value == tolvane::text(PackMode::ONE_PACK))
                 s.mode =
                     value == tolvane::text(PackMode::FOUR_PACK) ? PackMode::FOUR_PACK : PackMode::ONE_PACK;
             else
-                return problem(P::MODE, P::UNKNOWN, value);
-        } else if (k.field == P::SPEED) {
-            const std::optional<int> n = steps(value);
-            if (!n)
-                return problem(P::SPEED, P::NOT_A_COUNT, value);
-            s.speed_steps = *n;
-        } else {
-            const std::optional<int> n = count(value);
-            if (!n)
-                return problem(k.field, P::NOT_A_COUNT, value);
-            *count_of(s, k.field) = *n;
+                return problem(f.field, P::UNKNOWN, value);
+            continue;
         }
+        const std::optional<int> n = f.field == P::SPEED ? steps(value) : count(value);
+        if (!n)
+            return problem(f.field, P::NOT_A_COUNT, value);
+        s.*f.number = *n;
     }
-    if (words.size() > std::size(KEYS) + 2)
-        return problem(P::LINE, P::LEFT_OVER, words[std::size(KEYS) + 2]);
+    if (words.size() > SET_UP_FIELDS.size() + 2)
+        return problem(P::LINE, P::LEFT_OVER, words[SET_UP_FIELDS.size() + 2]);
     if (const std::optional<SetUpProblem> p = check(s))
         return *p;
     return s;

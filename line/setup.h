@@ -40,6 +40,8 @@ inline constexpr int MOST_SPEED_STEPS = 15;     // 417.7 %
 // The speed factor of so many presses: 1.0 multiplied by 1.1 (or by 0.9)
 // that many times, as pressing gives it.
 double speed_factor_of(int steps);
+// The speed of so many presses, as a percentage of the nominal speed.
+inline double speed_percent(int steps) { return speed_factor_of(steps) * 100; }
 // The presses whose factor is nearest `factor`, within those a set-up takes.
 int nearest_speed_steps(double factor);
 
@@ -89,6 +91,28 @@ struct SetUpProblem {
     PackMode mode = PackMode::FOUR_PACK;  // whose ratio bounds the carton or case
     bool operator==(const SetUpProblem&) const = default;
 };
+
+// The set-up's fields, one row each, in the order of its line of text: the
+// reader, the writer, the checker and the set-up window's form all read
+// this table. Each field's bounds may hang on the rest of the set-up (the
+// current carton's on the mode); a field that does not apply (the active
+// tray where the infeed holds no tray) is 0. The texts are the set-up
+// window's, for translation: its label, and what a value beyond a bound is.
+struct SetUpField {
+    SetUpProblem::Field field;
+    std::string_view key;  // in the line of text, before "="
+    int SetUp::*number;    // none for the mode
+    int (*least)(const SetUp&);
+    int (*most)(const SetUp&);
+    bool (*applies)(const SetUp&);  // none: always
+    const char* label;              // "&Cartons in the magazine:"
+    // "cartons: %1 is more than the magazine holds (%2)": %1 the value, %2
+    // the bound, %3 the mode, %4 the key.
+    const char* too_many;
+    const char* too_few;
+};
+extern const std::array<SetUpField, 11> SET_UP_FIELDS;
+const SetUpField& set_up_field(SetUpProblem::Field field);
 
 // The first field of a set-up that breaks the line's rules, if any: the
 // ranges a line can hold (the active tray from 1 to 27 where there are

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "levels.h"
 #include "status.h"
@@ -36,6 +37,9 @@ struct Supply {
     // it (with further conditions of its own, such as a tray's last device
     // for the outfeed).
     bool (*holds)(const PackagingLine&);
+    // The colour of its level's line in a plot, 0xRRGGBB, made to read on a
+    // plot's background (INK: black on a light one, white on a dark one).
+    std::uint32_t hue;
     const char* caption;      // its box: "Carton Magazine"
     const char* measures;     // what its bar shows: "Cartons in the magazine"
     const char* unit;         // its readout, "{count} / {capacity} {unit}"; none for two lines
@@ -52,6 +56,9 @@ extern const std::array<Supply, SERIES> SUPPLIES;
 
 inline const Supply& supply(Series series) { return SUPPLIES[series]; }
 const Supply& supply(StopReason reason);
+
+// A hue that is the ink colour of a plot's background.
+inline constexpr std::uint32_t INK = 0xff000000;
 
 // The context of the line's texts for the translation tools.
 inline constexpr const char* LINE_CONTEXT = "Line";

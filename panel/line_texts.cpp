@@ -26,4 +26,16 @@ QString duration(double seconds)
     return QString::fromStdString(tolvane::format_duration(seconds));
 }
 
+QString speed(int steps) { return local_fixed(tolvane::speed_percent(steps), 0) + QStringLiteral(" %"); }
+
+QString set_up_title(const tolvane::SetUp& set_up)
+{
+    const char* name = tolvane::set_up_name(set_up);
+    if (!name)
+        return QCoreApplication::translate("SetUpWindow", "Defaults, %1, %2", "mode, speed")
+            .arg(mode(set_up.mode), speed(set_up.speed_steps));
+    return QCoreApplication::translate("SetUpWindow", "%1, %2, %3", "starting point, mode, speed")
+        .arg(translated(name), mode(set_up.mode), speed(set_up.speed_steps));
+}
+
 }  // namespace line_texts

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "setup.h"
 #include "status.h"
 
 // The line's texts as the panel shows them, in the operator's language. In
@@ -17,6 +18,11 @@ QString short_name(tolvane::StopReason reason);
 QString mode(tolvane::PackMode mode);
 // A duration: "1 h 2 min 5 s", or beyond a thousand years "more than 1000000 h".
 QString duration(double seconds);
+// A speed as so many presses give it: "121 %".
+QString speed(int steps);
+// A name for a set-up: its starting point's ("Defaults" for the defaults'
+// levels), its mode and its speed: "Cartons nearly out, 4-Pack, 121 %".
+QString set_up_title(const tolvane::SetUp& set_up);
 // Any other text of the line's (a box's caption, a supply's button), in
 // the operator's language.
 QString translated(const char* text);

@@ -25,9 +25,7 @@
 
 #include "commands.h"
 #include "line_texts.h"
-#include "run_record_window.h"
 #include "screen_fit.h"
-#include "setup_window.h"
 #include "supplies.h"
 #include "widgets.h"
 
@@ -39,8 +37,6 @@ namespace {
 constexpr qint64 PIECE_MS = 20;
 // How long the plan may take before its progress is shown.
 constexpr qint64 BLINK_MS = 200;
-
-double speed_percent(int steps) { return speed_factor_of(steps) * 100; }
 
 std::size_t mode_index(PackMode mode) { return mode == PackMode::ONE_PACK ? 1 : 0; }
 
@@ -76,14 +72,14 @@ PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
     // Copy and Close, their keys in this window wherever the focus is.
     addActions({commands.copy, commands.close});
     bind_button(copy_button_, commands.copy);
-    for (QSpinBox* field : {shift_box_, reaction_box_})
+    for (QSpinBox* field : std::initializer_list<QSpinBox*>{shift_box_, reaction_box_})
         leave_key_to_window(field, QKeySequence::Copy);
 
     QObject::connect(shift_box_, &QSpinBox::valueChanged, this, [this] { recompute(); });
-    QObject::connect(reaction_box_, &QSpinBox::valueChanged, this, [this](int seconds) {
-        set_reaction_(seconds);
-        recompute();
-    });
+    // A new reaction time goes to its owner, who shows it in every field of
+    // it, this one's included (and the plan is worked out again then).
+    QObject::connect(reaction_box_, &QSpinBox::valueChanged, this,
+                     [this](int seconds) { set_reaction_(seconds); });
     keep_text_readable(*this);
     // As wide as the table's columns ask for, where the screen has the room.
     new ScreenFit(*this, [this](QSize room) {
@@ -109,12 +105,7 @@ QHBoxLayout* PlanWindow::build_controls(double reaction)
     shift_box_->setToolTip(tr("The shift, in hours of line time: 1 to 168 (a week)"));
     auto* shift_label = new QLabel(tr("&Shift:"));
     shift_label->setBuddy(shift_box_);
-    reaction_box_ = new QSpinBox;
-    reaction_box_->setRange(0, static_cast<int>(Operator::MOST_REACTION));
-    reaction_box_->setSingleStep(10);
-    reaction_box_->setValue(static_cast<int>(reaction));
-    reaction_box_->setSuffix(tr(" s", "seconds"));
-    reaction_box_->setToolTip(tr("How long the operator takes to act once called for"));
+    reaction_box_ = new ReactionBox(reaction);
     auto* reaction_label = new QLabel(tr("Operator's &reaction time:"));
     reaction_label->setBuddy(reaction_box_);
     copy_button_ = new QPushButton;
@@ -154,7 +145,7 @@ QChartView* PlanWindow::build_chart()
     for (std::size_t m = 0; m < 2; ++m) {
         lines_[m] = new QLineSeries;
         lines_[m]->setName(line_texts::mode(PACK_MODES[m]));
-        lines_[m]->setPen(QPen(RunRecordWindow::level_colour(m == 0 ? 0 : 3, background), 2));
+        lines_[m]->setPen(QPen(level_colour(m == 0 ? INFEED_DEVICES : IFUS, background), 2));
         best_[m] = new QScatterSeries;
         best_[m]->setName(tr("Most, %1").arg(line_texts::mode(PACK_MODES[m])));
         best_[m]->setMarkerSize(12);
@@ -172,10 +163,10 @@ QChartView* PlanWindow::build_chart()
     return view_;
 }
 
-void PlanWindow::set_reaction(double seconds)
+void PlanWindow::show_reaction(double seconds)
 {
-    if (reaction_box_->value() != static_cast<int>(seconds))
-        reaction_box_->setValue(static_cast<int>(seconds));  // and works it out again
+    reaction_box_->show(seconds);
+    recompute();
 }
 
 void PlanWindow::set_up_changed() { recompute(); }
@@ -228,10 +219,7 @@ QString PlanWindow::answer() const
         return tr("Working out a shift of %1 at every speed, in both modes...").arg(shift);
     QStringList best;
     for (PackMode mode : PACK_MODES) {
-        const PlanRow* top = nullptr;
-        for (const PlanRow& row : rows)
-            if (row.mode == mode && (!top || row.run.devices > top->run.devices))
-                top = &row;
+        const PlanRow* top = best_row(rows, mode);
         best.append(tr("%1 at %2 % (%3 devices)", "mode at speed (devices)")
                         .arg(line_texts::mode(mode), local_fixed(speed_percent(top->speed_steps), 0))
                         .arg(top->run.devices));
@@ -239,7 +227,7 @@ QString PlanWindow::answer() const
     return tr("Most devices in a shift of %1, with an operator who acts %2 after a call: %3. From the "
               "set-up: %4.")
         .arg(shift, line_texts::duration(plan_->reaction()), best.join(QStringLiteral("; ")),
-             set_up_title(plan_->set_up()));
+             line_texts::set_up_title(plan_->set_up()));
 }
 
 std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row) const
@@ -279,18 +267,18 @@ void PlanWindow::show_plan()
     answer_->setText(answer());
     const std::vector<PlanRow>& rows = plan_->rows();
     std::array<QList<QPointF>, 2> points;
-    std::array<QList<QPointF>, 2> best;
     double most = 0;
     for (const PlanRow& row : rows) {
-        const std::size_t m = mode_index(row.mode);
-        points[m].append({speed_percent(row.speed_steps), static_cast<double>(row.run.devices)});
+        points[mode_index(row.mode)].append(
+            {speed_percent(row.speed_steps), static_cast<double>(row.run.devices)});
         most = std::max(most, static_cast<double>(row.run.devices));
-        if (best[m].isEmpty() || row.run.devices > best[m].front().y())
-            best[m] = {points[m].back()};
     }
     for (std::size_t m = 0; m < 2; ++m) {
         lines_[m]->replace(points[m]);
-        best_[m]->replace(plan_->done() ? best[m] : QList<QPointF>());
+        const PlanRow* best = plan_->done() ? best_row(rows, PACK_MODES[m]) : nullptr;
+        best_[m]->replace(
+            best ? QList<QPointF>{{speed_percent(best->speed_steps), static_cast<double>(best->run.devices)}}
+                 : QList<QPointF>());
     }
     y_->setRange(0, std::max(10.0, most * 1.1));
     y_->applyNiceNumbers();  // round figures on the axis

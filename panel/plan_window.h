@@ -23,6 +23,7 @@ class QLineSeries;
 class QProgressBar;
 class QScatterSeries;
 class QSpinBox;
+class ReactionBox;
 class QTableWidget;
 class QValueAxis;
 
@@ -47,8 +48,9 @@ public:
                std::function<void(double)> set_reaction, Commands commands, QWidget* parent);
     ~PlanWindow() override;
 
-    // The reaction time changed in the main window; the set-up in force changed.
-    void set_reaction(double seconds);
+    // The operator's reaction time is now `seconds`, whichever window changed
+    // it; the set-up in force changed.
+    void show_reaction(double seconds);
     void set_up_changed();
     void set_shift(double seconds);
 
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<tolvane::Plan> plan_;
     QElapsedTimer started_;  // since the plan was asked for
     QSpinBox* shift_box_ = nullptr;
-    QSpinBox* reaction_box_ = nullptr;
+    ReactionBox* reaction_box_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* answer_ = nullptr;
     QLabel* copied_ = nullptr;

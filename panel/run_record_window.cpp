@@ -36,7 +36,6 @@
 #include "commands.h"
 #include "line_texts.h"
 #include "screen_fit.h"
-#include "setup_window.h"
 #include "supplies.h"
 #include "widgets.h"
 
@@ -88,7 +87,7 @@ QString run_title(const RunRecord::Run& run, int base_speed)
     QString title;
     if (set_up_name(run.set_up))
         title = QCoreApplication::translate("RunRecordWindow", "Run %1: %2")
-                    .arg(QString::number(run.number), set_up_title(run.set_up));
+                    .arg(QString::number(run.number), line_texts::set_up_title(run.set_up));
     else if (const std::optional<double> mean = mean_set_speed(run))
         title = QCoreApplication::translate("RunRecordWindow", "Run %1: %2, mean set speed %3 %")
                     .arg(QString::number(run.number), line_texts::mode(run.mode),
@@ -724,7 +723,7 @@ void RunRecordWindow::follow_theme()
         view->chart->setTheme(base.lightness() < 128 ? QChart::ChartThemeDark : QChart::ChartThemeLight);
         view->chart->setBackgroundBrush(palette().brush(QPalette::Base));
         for (std::size_t i = 0; i < SERIES; ++i) {
-            QPen pen(level_colour(i, base), i == IFUS ? 2 : 1);
+            QPen pen(level_colour(static_cast<Series>(i), base), i == IFUS ? 2 : 1);
             view->levels[i]->setPen(pen);
             view->level_keys[i].swatch->set_pen(pen);
             pen.setStyle(Qt::DashLine);
@@ -751,23 +750,6 @@ void RunRecordWindow::follow_theme()
         view->table->setPalette(
             readable_palette(palette(), {QPalette::Active, QPalette::Inactive, QPalette::Disabled}));
     }
-}
-
-QColor RunRecordWindow::level_colour(std::size_t series, const QColor& background)
-{
-    // Okabe and Ito's blue, yellow, bluish green, reddish purple and sky
-    // blue (the five of theirs that stay furthest apart, as a deuteranope sees
-    // them too, once darkened to read on white); the pallet black on a light
-    // background, white on a dark one.
-    static const std::array<QColor, SERIES - 1> hues = {QColor(0x0072b2), QColor(0xf0e442), QColor(0x009e73),
-                                                        QColor(0xcc79a7), QColor(0x56b4e9)};
-    const bool dark = background.lightness() < 128;
-    if (series == PALLET_CASES)
-        return dark ? QColor(Qt::white) : QColor(Qt::black);
-    QColor colour = hues[series];
-    for (int step = 0; step < 20 && contrast_ratio(colour, background) < 3; ++step)
-        colour = dark ? colour.lighter(110) : colour.darker(110);
-    return colour;
 }
 
 void RunRecordWindow::list_finished_runs()

@@ -75,9 +75,6 @@ public:
     QWidget* legend(Side side) const;
     QComboBox* compared_run() const { return compare_; }
 
-    // The colour a level's line has on a background.
-    static QColor level_colour(std::size_t series, const QColor& background);
-
     // What the plots name a level, in the operator's language.
     static QString series_name(std::size_t series);
 

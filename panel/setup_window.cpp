@@ -26,51 +26,7 @@ using namespace tolvane;
 
 namespace {
 
-QString percent_of(int steps) { return local_fixed(speed_factor_of(steps) * 100, 0) + QStringLiteral(" %"); }
-
-// A field past its greatest value: "cartons: 1200 is more than the magazine
-// holds (1000)".
-QString more_than_text(const SetUpProblem& p, const QString& value, const QString& limit)
-{
-    using P = SetUpProblem;
-    auto say = [](const char* text) { return QCoreApplication::translate("SetUpWindow", text); };
-    const QString mode = line_texts::mode(p.mode);
-    switch (p.field) {
-        case P::SPEED:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                         "speed: %1 is more presses of Speed +10% than a set-up takes (+%2)"))
-                .arg(value, limit);
-        case P::TRAYS:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "trays: %1 is more than the infeed holds (%2)"))
-                .arg(value, limit);
-        case P::TRAY:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "tray: %1 is more than a tray holds (%2)"))
-                .arg(value, limit);
-        case P::OUTFEED:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "outfeed: %1 is more than the outfeed holds (%2)"))
-                .arg(value, limit);
-        case P::CARTONS:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "cartons: %1 is more than the magazine holds (%2)"))
-                .arg(value, limit);
-        case P::IFUS:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "ifus: %1 is more than the loader holds (%2)"))
-                .arg(value, limit);
-        case P::CASES:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "cases: %1 is more than the magazine holds (%2)"))
-                .arg(value, limit);
-        case P::CARTON:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                         "carton: %1 is more than a %3 carton holds before it closes (%2)"))
-                .arg(value, limit, mode);
-        case P::CASE:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                         "case: %1 is more than a %3 case holds before it closes (%2)"))
-                .arg(value, limit, mode);
-        default:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow", "pallet: %1 is more than the pallet holds (%2)"))
-                .arg(value, limit);
-    }
-}
+QString percent_of(int steps) { return line_texts::speed(steps); }
 
 }  // namespace
 
@@ -100,24 +56,33 @@ QString shown_value(const QString& value)
     return shown;
 }
 
-QString set_up_title(const SetUp& set_up)
+namespace {
+
+// A text with %1 to %4 put in its place, in one pass (a value with "%2" in
+// it stays as it is), those the text has: a bound's text names what it needs.
+QString placed(const QString& text, const QStringList& args)
 {
-    const char* name = set_up_name(set_up);
-    const QString speed = percent_of(set_up.speed_steps);
-    if (!name)
-        return QCoreApplication::translate("SetUpWindow", "Defaults, %1, %2", "mode, speed")
-            .arg(line_texts::mode(set_up.mode), speed);
-    return QCoreApplication::translate("SetUpWindow", "%1, %2, %3", "starting point, mode, speed")
-        .arg(line_texts::translated(name), line_texts::mode(set_up.mode), speed);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == u'%' && n >= 1 && n <= args.size()) {
+            out += args[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
+
+}  // namespace
 
 QString problem_text(const SetUpProblem& p)
 {
     using P = SetUpProblem;
-    static constexpr const char* KEYS[] = {"",       "version", "mode",    "speed", "trays",
-                                           "tray",   "outfeed", "cartons", "ifus",  "cases",
-                                           "carton", "case",    "pallet"};
-    const QString key = QLatin1String(KEYS[p.field]);
+    const QString key = p.field == P::VERSION ? QStringLiteral("version")
+                        : p.field == P::LINE  ? QString()
+                                              : QString::fromUtf8(set_up_field(p.field).key);
     const QString value = shown_value(QString::fromStdString(p.value));
     const QString limit = QString::number(p.limit);
     auto say = [](const char* text) { return QCoreApplication::translate("SetUpWindow", text); };
@@ -151,6 +116,10 @@ QString problem_text(const SetUpProblem& p)
                            "SetUpWindow",
                            "%1: \"%2\" is no count; it is a whole number without sign or leading zeros"))
                 .arg(key, value);
+        case P::LEFT_OVER:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "The set-up ends with \"pallet=\"; \"%1\" follows it"))
+                .arg(value);
         case P::LINES:
             return QCoreApplication::translate(
                 "SetUpWindow", "This is %n lines; a set-up is one line: copy one of them", nullptr, p.limit);
@@ -166,28 +135,18 @@ QString problem_text(const SetUpProblem& p)
                                          "%1: two spaces in a row before \"%1=\"; a set-up's "
                                          "words are parted by one space"))
                 .arg(key);
-        case P::LEFT_OVER:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                         "The set-up ends with \"pallet=\"; \"%1\" follows it"))
-                .arg(value);
         case P::NOT_WITHOUT:
             return say(QT_TRANSLATE_NOOP("SetUpWindow",
                                          "tray: %1 devices in the active tray, where the infeed holds no "
                                          "tray (it is 0 then)"))
                 .arg(value);
-        case P::LESS_THAN:
-            if (p.field == P::SPEED)
-                return say(QT_TRANSLATE_NOOP(
-                               "SetUpWindow",
-                               "speed: %1 is more presses of Speed -10% than a set-up takes (%2)"))
-                    .arg(value, limit);
-            return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                         "tray: %1 is fewer devices than an active tray holds (%2)"))
-                .arg(value, limit);
         case P::MORE_THAN:
+        case P::LESS_THAN:
             break;
     }
-    return more_than_text(p, value, limit);
+    const SetUpField& f = set_up_field(p.field);
+    return placed(say(p.kind == P::MORE_THAN ? f.too_many : f.too_few),
+                  {value, limit, line_texts::mode(p.mode), key});
 }
 
 SpeedBox::SpeedBox()
@@ -295,33 +254,39 @@ void SetUpWindow::build_fields(QVBoxLayout* outer)
             show_set_up(with_levels(set_up(), PRESETS[static_cast<std::size_t>(index - 2)].levels));
     });
 
+    // A field for each of the set-up's, in the order of its line of text.
     form_ = new QFormLayout;
     outer->addLayout(form_);
-    auto* mode_row = new QHBoxLayout;
-    auto* modes = new QButtonGroup(this);
-    for (std::size_t i = 0; i < modes_.size(); ++i) {
-        modes_[i] = new QRadioButton(line_texts::mode(PACK_MODES[i]));
-        modes->addButton(modes_[i]);
-        mode_row->addWidget(modes_[i]);
-        QObject::connect(modes_[i], &QRadioButton::toggled, this, [this] { follow(); });
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
+        const SetUpField& f = SET_UP_FIELDS[i];
+        if (!f.number) {
+            auto* mode_row = new QHBoxLayout;
+            auto* modes = new QButtonGroup(this);
+            for (std::size_t m = 0; m < modes_.size(); ++m) {
+                modes_[m] = new QRadioButton(line_texts::mode(PACK_MODES[m]));
+                modes->addButton(modes_[m]);
+                mode_row->addWidget(modes_[m]);
+                QObject::connect(modes_[m], &QRadioButton::toggled, this, [this] { follow(); });
+            }
+            mode_row->addStretch();
+            auto* mode_label = new QLabel(tr(f.label));
+            mode_label->setBuddy(modes_[0]);
+            form_->addRow(mode_label, mode_row);
+            continue;
+        }
+        QSpinBox* box = nullptr;
+        if (f.field == SetUpProblem::SPEED) {
+            box = new SpeedBox;
+            box->setToolTip(tr("The speed, as the presses of Speed +10% or Speed -10% give it"));
+        } else {
+            box = new QSpinBox;
+            box->setAlignment(Qt::AlignRight);
+        }
+        box->setRange(f.least(SetUp{}), f.most(SetUp{}));
+        form_->addRow(tr(f.label), box);
+        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
+        fields_[i] = box;
     }
-    mode_row->addStretch();
-    auto* mode_label = new QLabel(tr("&Mode:"));
-    mode_label->setBuddy(modes_[0]);
-    form_->addRow(mode_label, mode_row);
-    speed_ = new SpeedBox;
-    speed_->setToolTip(tr("The speed, as the presses of Speed +10% or Speed -10% give it"));
-    form_->addRow(tr("S&peed:"), speed_);
-    QObject::connect(speed_, &QSpinBox::valueChanged, this, [this] { follow(); });
-    trays_ = add_count(tr("&Trays at the infeed:"), MAX_INFEED_TRAYS);
-    active_tray_ = add_count(tr("Devices in the active tra&y:"), TRAY_SIZE);
-    outfeed_ = add_count(tr("Empty trays on the &outfeed:"), MAX_OUTFEED_TRAYS);
-    cartons_ = add_count(tr("&Cartons in the magazine:"), START_CARTONS);
-    ifus_ = add_count(tr("&IFUs in the loader:"), START_IFUS);
-    cases_ = add_count(tr("Ca&ses in the magazine:"), START_CASES);
-    carton_ = add_count(tr("Devices in the current ca&rton:"), FOUR_PACK_DEVICES_PER_CARTON - 1);
-    case_cartons_ = add_count(tr("Cartons in the current cas&e:"), FOUR_PACK_CARTONS_PER_CASE - 1);
-    pallet_ = add_count(tr("Cases on the pa&llet:"), PALLET_CAPACITY);
 }
 
 // Defaults, From the Line, Copy, Paste; Apply and Close.
@@ -351,54 +316,47 @@ QHBoxLayout* SetUpWindow::build_buttons()
     QObject::connect(paste, &QPushButton::clicked, this, [this] { this->paste(); });
     QObject::connect(apply_button, &QPushButton::clicked, this, [this] {
         apply_(set_up());
-        show_message(tr("Applied: %1").arg(set_up_title(set_up())));
+        show_message(tr("Applied: %1").arg(line_texts::set_up_title(set_up())));
     });
     QObject::connect(close, &QPushButton::clicked, this, &QDialog::close);
     return buttons;
-}
-
-QSpinBox* SetUpWindow::add_count(const QString& label, int most)
-{
-    auto* box = new QSpinBox;
-    box->setRange(0, most);
-    box->setAlignment(Qt::AlignRight);
-    form_->addRow(label, box);
-    QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
-    return box;
 }
 
 SetUp SetUpWindow::set_up() const
 {
     SetUp s;
     s.mode = modes_[1]->isChecked() ? PackMode::ONE_PACK : PackMode::FOUR_PACK;
-    s.speed_steps = speed_->value();
-    s.trays = trays_->value();
-    s.active_tray = s.trays == 0 ? 0 : active_tray_->value();
-    s.outfeed = outfeed_->value();
-    s.cartons = cartons_->value();
-    s.ifus = ifus_->value();
-    s.cases = cases_->value();
-    s.carton = carton_->value();
-    s.case_cartons = case_cartons_->value();
-    s.pallet = pallet_->value();
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
+        if (fields_[i])
+            s.*SET_UP_FIELDS[i].number = fields_[i]->value();
+    // A field that does not apply (the active tray without trays) is none.
+    for (const SetUpField& f : SET_UP_FIELDS)
+        if (f.applies && !f.applies(s))
+            s.*f.number = 0;
     return s;
+}
+
+// Each field's range, as the set-up has them (the current carton's by its
+// mode); a field that does not apply to it is disabled.
+void SetUpWindow::fit_ranges(const SetUp& s)
+{
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
+        const SetUpField& f = SET_UP_FIELDS[i];
+        if (!fields_[i])
+            continue;
+        fields_[i]->setRange(f.least(s), f.most(s));
+        fields_[i]->setEnabled(!f.applies || f.applies(s));
+    }
 }
 
 void SetUpWindow::show_set_up(const SetUp& s)
 {
     showing_ = true;
     modes_[s.mode == PackMode::ONE_PACK ? 1 : 0]->setChecked(true);
-    speed_->setValue(s.speed_steps);
-    trays_->setValue(s.trays);
-    active_tray_->setValue(s.active_tray);
-    outfeed_->setValue(s.outfeed);
-    cartons_->setValue(s.cartons);
-    ifus_->setValue(s.ifus);
-    cases_->setValue(s.cases);
-    follow();  // the ranges of the carton and case for the mode, first
-    carton_->setValue(s.carton);
-    case_cartons_->setValue(s.case_cartons);
-    pallet_->setValue(s.pallet);
+    fit_ranges(s);
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
+        if (fields_[i])
+            fields_[i]->setValue(s.*SET_UP_FIELDS[i].number);
     showing_ = false;
     follow();
 }
@@ -408,13 +366,9 @@ void SetUpWindow::show_set_up(const SetUp& s)
 // starting point and what the set-up will do follow them.
 void SetUpWindow::follow()
 {
-    const bool four = !modes_[1]->isChecked();
-    carton_->setMaximum((four ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON) - 1);
-    case_cartons_->setMaximum((four ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE) - 1);
-    active_tray_->setEnabled(trays_->value() > 0);
-    active_tray_->setMinimum(trays_->value() > 0 ? 1 : 0);
     if (showing_)
         return;
+    fit_ranges(set_up());
     const SetUp s = set_up();
     int point = with_levels(s, SetUp{}) == s ? 1 : 0;
     for (std::size_t i = 0; i < PRESETS.size(); ++i)
@@ -459,7 +413,7 @@ QString SetUpWindow::outcome() const
 void SetUpWindow::copy()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(write_set_up(set_up())));
-    show_message(tr("Copied: %1").arg(set_up_title(set_up())));
+    show_message(tr("Copied: %1").arg(line_texts::set_up_title(set_up())));
 }
 
 void SetUpWindow::paste()
@@ -470,7 +424,7 @@ void SetUpWindow::paste()
         return;
     }
     show_set_up(std::get<SetUp>(read));
-    show_message(tr("Pasted: %1").arg(set_up_title(set_up())));
+    show_message(tr("Pasted: %1").arg(line_texts::set_up_title(set_up())));
 }
 
 QString SetUpWindow::message() const { return message_->text(); }

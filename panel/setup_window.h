@@ -23,10 +23,6 @@ QString problem_text(const tolvane::SetUpProblem& problem);
 // shown escaped ("\t", "\u{200B}").
 QString shown_value(const QString& value);
 
-// A name for a set-up: its starting point's (none for the defaults), its
-// mode and its speed, "Cartons nearly out, 4-Pack, 121 %".
-QString set_up_title(const tolvane::SetUp& set_up);
-
 // The speed as a set-up holds it, a number of 10 % presses, shown and typed
 // as the percentage pressing gives ("121 %"); the arrow keys step a press.
 class SpeedBox : public QSpinBox {
@@ -71,23 +67,16 @@ public:
 private:
     void build_fields(class QVBoxLayout* outer);
     class QHBoxLayout* build_buttons();
-    QSpinBox* add_count(const QString& label, int most);
+    void fit_ranges(const tolvane::SetUp& s);
     void follow();
 
     std::function<tolvane::SetUp()> line_now_;
     std::function<void(const tolvane::SetUp&)> apply_;
     QComboBox* starting_point_ = nullptr;
     std::array<QRadioButton*, 2> modes_{};
-    SpeedBox* speed_ = nullptr;
-    QSpinBox* trays_ = nullptr;
-    QSpinBox* active_tray_ = nullptr;
-    QSpinBox* outfeed_ = nullptr;
-    QSpinBox* cartons_ = nullptr;
-    QSpinBox* ifus_ = nullptr;
-    QSpinBox* cases_ = nullptr;
-    QSpinBox* carton_ = nullptr;
-    QSpinBox* case_cartons_ = nullptr;
-    QSpinBox* pallet_ = nullptr;
+    // A field for each of the set-up's numbers, in the order of its table;
+    // none for the mode.
+    std::array<QSpinBox*, tolvane::SET_UP_FIELDS.size()> fields_{};
     QLabel* outcome_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* refused_sign_ = nullptr;

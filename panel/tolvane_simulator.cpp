@@ -656,7 +656,7 @@ void TolvaneSimulator::build_set_up_commands()
         tr("Copy Set-up"), tr("Copy the line's set-up as a line of text"),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this] {
             QGuiApplication::clipboard()->setText(QString::fromStdString(write_set_up(line.set_up)));
-            announce(tr("Copied the set-up: %1").arg(set_up_title(line.set_up)), notice_);
+            announce(tr("Copied the set-up: %1").arg(line_texts::set_up_title(line.set_up)), notice_);
         });
     c.paste_set_up =
         add_command(tr("Paste Set-up"), tr("Set up the line as the clipboard's set-up has it"),
@@ -691,7 +691,7 @@ void TolvaneSimulator::apply_set_up(const SetUp& set_up)
         const QSignalBlocker quiet(mode_radios_[mode]);
         mode_radios_[mode]->setChecked(true);
     }
-    announce_reset(tr("Set up: %1").arg(set_up_title(set_up)));
+    announce_reset(tr("Set up: %1").arg(line_texts::set_up_title(set_up)));
 }
 
 // The operator's switch, and the plan of shifts.
@@ -718,13 +718,7 @@ QWidget* TolvaneSimulator::build_operator_switch()
     QObject::connect(operator_box_, &QCheckBox::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::toggled, operator_box_, &QCheckBox::setChecked);
     row->addWidget(operator_box_);
-    reaction_box_ = new QSpinBox;
-    reaction_box_->setRange(0, static_cast<int>(Operator::MOST_REACTION));
-    reaction_box_->setSingleStep(10);
-    reaction_box_->setValue(static_cast<int>(run_.reaction()));
-    reaction_box_->setSuffix(tr(" s", "seconds"));
-    reaction_box_->setAccessibleName(tr("Operator's reaction time"));
-    reaction_box_->setToolTip(tr("How long the operator takes to act once called for"));
+    reaction_box_ = new ReactionBox(run_.reaction());
     QObject::connect(reaction_box_, &QSpinBox::valueChanged, window_events_.get(),
                      [this](int seconds) { set_operator_reaction(seconds); });
     row->addWidget(reaction_box_);
@@ -748,13 +742,11 @@ void TolvaneSimulator::set_operator_reaction(double seconds)
     if (seconds == run_.reaction())
         return;
     run_.set_reaction(seconds);
-    if (reaction_box_->value() != static_cast<int>(seconds)) {
-        const QSignalBlocker quiet(reaction_box_);
-        reaction_box_->setValue(static_cast<int>(seconds));
-    }
+    // Every field of it shows the new time, whichever was changed.
+    reaction_box_->show(seconds);
     show_operator();
     if (plan_window_)
-        plan_window_->set_reaction(seconds);
+        plan_window_->show_reaction(seconds);
 }
 
 // "Operator: acts 1 min after a warning" beside the status line, while on.

@@ -41,6 +41,7 @@ class SetUpWindow;
 class PlanWindow;
 class QCheckBox;
 class QSpinBox;
+class ReactionBox;
 
 // The application object: the run of the line, the operator panel in
 // `root`, and the timer that wakes the run on the event loop. What the line
@@ -279,7 +280,7 @@ private:
     SetUpWindow* set_up_window_ = nullptr;       // likewise
     PlanWindow* plan_window_ = nullptr;          // likewise
     QCheckBox* operator_box_ = nullptr;
-    QSpinBox* reaction_box_ = nullptr;
+    ReactionBox* reaction_box_ = nullptr;
     QLabel* operator_label_ = nullptr;  // beside the status line: who serves the line
     // Receives the window's events (new palette, tooltips) and is the
     // context of every connection to this object; dies with it.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include "operator.h"
 #include "screen_fit.h"
+#include "supplies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -18,6 +21,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -600,4 +604,33 @@ private:
 void leave_key_to_window(QWidget* field, QKeySequence::StandardKey key)
 {
     field->installEventFilter(new KeyLeaver(field, key));
+}
+
+QColor level_colour(tolvane::Series series, const QColor& background)
+{
+    const std::uint32_t hue = tolvane::supply(series).hue;
+    const bool dark = background.lightness() < 128;
+    if (hue == tolvane::INK)
+        return dark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor colour = QColor::fromRgb(hue);
+    for (int step = 0; step < 20 && contrast_ratio(colour, background) < 3; ++step)
+        colour = dark ? colour.lighter(110) : colour.darker(110);
+    return colour;
+}
+
+ReactionBox::ReactionBox(double seconds)
+{
+    setRange(0, static_cast<int>(tolvane::Operator::MOST_REACTION));
+    setSingleStep(10);
+    setValue(static_cast<int>(seconds));
+    setSuffix(QCoreApplication::translate("TolvaneSimulator", " s", "seconds"));
+    setAccessibleName(QCoreApplication::translate("TolvaneSimulator", "Operator's reaction time"));
+    setToolTip(QCoreApplication::translate("TolvaneSimulator",
+                                           "How long the operator takes to act once called for"));
+}
+
+void ReactionBox::show(double seconds)
+{
+    const QSignalBlocker quiet(this);
+    setValue(static_cast<int>(seconds));
 }

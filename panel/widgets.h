@@ -16,6 +16,9 @@
 #include <QPalette>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
+
+#include "levels.h"
 
 // The line's own texts ("Stopped - No cartons", "4-Pack") as Qt strings.
 inline QString qstr(std::string_view text)
@@ -112,6 +115,15 @@ private:
 // that the window's Copy would never run from it.
 void leave_key_to_window(QWidget* field, QKeySequence::StandardKey key);
 
+// The operator's reaction time in whole seconds, 0 s to 10 min, stepped by
+// ten: the main window's beside the operator's switch, and the plan's.
+// `show` sets it without telling anyone: the value came from its owner.
+class ReactionBox : public QSpinBox {
+public:
+    explicit ReactionBox(double seconds);
+    void show(double seconds);
+};
+
 class FittingScrollArea : public QScrollArea {
 public:
     QSize sizeHint() const override;
@@ -187,6 +199,10 @@ private:
 
 // WCAG 2 contrast ratio of two colours, from 1 to 21.
 double contrast_ratio(const QColor& a, const QColor& b);
+
+// The colour a level's line has in a plot on a background: its supply's hue,
+// lit up or darkened until it stands 3:1 against the background.
+QColor level_colour(tolvane::Series series, const QColor& background);
 
 // A red that reads at 4.5:1 or more on `background`: lighter on a dark one,
 // darker on a light one.

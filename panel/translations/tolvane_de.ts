@@ -293,15 +293,6 @@
         <translation>&amp;Schicht:</translation>
     </message>
     <message>
-        <source> s</source>
-        <comment>seconds</comment>
-        <translation> s</translation>
-    </message>
-    <message>
-        <source>How long the operator takes to act once called for</source>
-        <translation>Wie lange der Bediener braucht, bis er nach einem Ruf handelt</translation>
-    </message>
-    <message>
         <source>Operator&apos;s &amp;reaction time:</source>
         <translation>&amp;Reaktionszeit des Bedieners:</translation>
     </message>
@@ -942,6 +933,10 @@
     <message>
         <source>Defaults</source>
         <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>%4: %1 is less than %2</source>
+        <translation>%4: %1 ist weniger als %2</translation>
     </message>
 </context>
 <context>

@@ -293,15 +293,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> s</source>
-        <comment>seconds</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How long the operator takes to act once called for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Operator&apos;s &amp;reaction time:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -941,6 +932,10 @@
     </message>
     <message>
         <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%4: %1 is less than %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -168,5 +168,26 @@ TEST(Plan, EveryRowIsItsShift)
     EXPECT_EQ(plan.rows().back().mode, PackMode::ONE_PACK);
 }
 
+// The best row of a mode packs the most; of rows that pack as much, the
+// slowest, which a faster speed does not better.
+TEST(Plan, TheBestRowIsTheSlowestOfThoseThatPackTheMost)
+{
+    auto row = [](PackMode mode, int steps, long devices) {
+        PlanRow r;
+        r.mode = mode;
+        r.speed_steps = steps;
+        r.run.devices = devices;
+        return r;
+    };
+    const std::vector<PlanRow> rows = {row(PackMode::FOUR_PACK, -1, 900), row(PackMode::FOUR_PACK, 0, 1000),
+                                       row(PackMode::FOUR_PACK, 1, 1000), row(PackMode::FOUR_PACK, 2, 990),
+                                       row(PackMode::ONE_PACK, 3, 50),    row(PackMode::ONE_PACK, 4, 70)};
+    EXPECT_EQ(best_row(rows, PackMode::FOUR_PACK)->speed_steps, 0);
+    EXPECT_EQ(best_row(rows, PackMode::ONE_PACK)->speed_steps, 4);
+    std::vector<PlanRow> backwards(rows.rbegin(), rows.rend());
+    EXPECT_EQ(best_row(backwards, PackMode::FOUR_PACK)->speed_steps, 0);
+    EXPECT_EQ(best_row({}, PackMode::FOUR_PACK), nullptr);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -329,6 +329,17 @@ TEST(SetUp, EachStartingPointStopsTheLineAsItsNameSays)
     own.cartons = 26;
     EXPECT_STREQ(set_up_name(own), "Own set-up");
     EXPECT_EQ(set_up_name(tolvane::SetUp{}), nullptr);
+    // A starting point brings its own carton and case, whatever the set-up
+    // had, in the set-up's mode and speed.
+    tolvane::SetUp mine;
+    mine.carton = 2;
+    mine.case_cartons = 5;
+    mine.speed_steps = 3;
+    const tolvane::SetUp pallet = with_levels(mine, PRESETS[5].levels);
+    EXPECT_EQ(pallet.carton, 0);
+    EXPECT_EQ(pallet.case_cartons, 10);
+    EXPECT_EQ(pallet.speed_steps, 3);
+    EXPECT_STREQ(set_up_name(pallet), "Pallet nearly full");
 }
 
 }  // namespace

@@ -209,6 +209,12 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
                            "\tShift (h)\t8\tOperator's reaction time (s)\t60");
     const std::vector<std::map<QString, QString>> rows = parse_tsv(copied.section(QLatin1Char('\n'), 1));
     ASSERT_EQ(rows.size(), 36u);
+    // Speeds rounded as printf rounds them: 1.1 to the tenth is 2.5937...
+    QStringList speeds;
+    for (const auto& row : rows)
+        speeds.append(row.at("Speed (%)"));
+    EXPECT_TRUE(speeds.contains("259.4")) << speeds.join(' ').toStdString();
+    EXPECT_TRUE(speeds.contains("47.8")) << speeds.join(' ').toStdString();
     tolvane::Shift shift(tolvane::SetUp{}, 8 * 3600, 60);
     while (!shift.run(100'000)) {
     }

@@ -841,10 +841,10 @@ TEST(PlotColours, ApartForEveryoneAndFromTheBands)
     for (const QColor& background : {QColor(Qt::white), QColor(0x2d, 0x2d, 0x2d)}) {
         double least = 1e9, least_deuteranope = 1e9;
         for (std::size_t i = 0; i < tolvane::SERIES; ++i) {
-            const QColor a = RunRecordWindow::level_colour(i, background);
+            const QColor a = level_colour(static_cast<tolvane::Series>(i), background);
             EXPECT_GE(contrast_ratio(a, background), 3) << i;
             for (std::size_t j = i + 1; j < tolvane::SERIES; ++j) {
-                const QColor b = RunRecordWindow::level_colour(j, background);
+                const QColor b = level_colour(static_cast<tolvane::Series>(j), background);
                 least = std::min(least, distance(a, b));
                 least_deuteranope = std::min(least_deuteranope, distance(deuteranope(a), deuteranope(b)));
             }

@@ -261,6 +261,17 @@ TEST_F(SetUpTest, FieldsKeepToTheLinesRules)
     set_up_window()->show_set_up(s);
     EXPECT_EQ(set_up_window()->set_up().active_tray, 0);
     EXPECT_EQ(tolvane::check(set_up_window()->set_up()), std::nullopt);
+    // The trays taken down to none with the active tray full: it holds none
+    // then, and Copy writes a line that Paste takes.
+    set_up_window()->show_set_up(cartons_nearly_out());
+    for (QSpinBox* box : set_up_window()->findChildren<QSpinBox*>())
+        if (box->value() == tolvane::MAX_INFEED_TRAYS)
+            box->setValue(0);
+    EXPECT_EQ(set_up_window()->set_up().trays, 0);
+    EXPECT_EQ(set_up_window()->set_up().active_tray, 0);
+    set_up_window()->copy();
+    EXPECT_TRUE(std::holds_alternative<tolvane::SetUp>(
+        tolvane::read_set_up(QGuiApplication::clipboard()->text().toStdString())));
 }
 
 // With the keyboard alone every field is reached, and a screen reader finds
