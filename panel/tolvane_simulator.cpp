@@ -38,6 +38,7 @@
 
 #include "commands.h"
 #include "line_texts.h"
+#include "panel_texts.h"
 #include "plan_window.h"
 #include "run_record_window.h"
 #include "screen_fit.h"
@@ -45,6 +46,7 @@
 #include "widgets.h"
 
 using namespace tolvane;
+using namespace panel_texts;
 
 namespace {
 
@@ -55,101 +57,6 @@ void bring_forward(QWidget& window)
     window.show();
     window.raise();
     window.activateWindow();
-}
-
-// The infeed's readout: its trays and devices above the active tray.
-QString infeed_text(const Counts& c)
-{
-    const QString tray = c.infeed_trays == 0
-                             ? QCoreApplication::translate("TolvaneSimulator", "Current tray: none")
-                             : QCoreApplication::translate(
-                                   "TolvaneSimulator", "Current tray: %1 / %n devices", nullptr, TRAY_SIZE)
-                                   .arg(c.active_tray_devices);
-    return QCoreApplication::translate("TolvaneSimulator", "%n trays, %1 devices remaining", nullptr,
-                                       c.infeed_trays)
-               .arg(c.infeed_devices) +
-           QLatin1Char('\n') + tray;
-}
-
-// A duration in words: "1 min 40 s", and " of line time" while line time runs
-// faster than the clock.
-QString duration(double seconds, bool line_time)
-{
-    return line_time ? QCoreApplication::translate("TolvaneSimulator", "%1 of line time", "a duration")
-                           .arg(line_texts::duration(seconds))
-                     : line_texts::duration(seconds);
-}
-
-// The countdown beside a box's button: "Stops the line in 1 min 40 s" for
-// the stop that comes first, "Then in 2 min 0 s" for those that follow.
-QString warning_text(double seconds, bool first, bool line_time)
-{
-    if (seconds < 0.5)
-        return first ? QCoreApplication::translate("TolvaneSimulator", "Stops the line at the next tick")
-                     : QCoreApplication::translate("TolvaneSimulator", "Then at the next tick");
-    return (first ? QCoreApplication::translate("TolvaneSimulator", "Stops the line in %1")
-                  : QCoreApplication::translate("TolvaneSimulator", "Then in %1"))
-        .arg(duration(seconds, line_time));
-}
-
-// What a screen reader hears as a box begins to count down: "Carton
-// Magazine: stops the line in 2 min 0 s", or "...: stops the line too, in
-// ..." for a stop that follows another.
-QString onset_text(const QString& box, double seconds, bool first, bool line_time)
-{
-    if (seconds < 0.5)
-        return (first ? QCoreApplication::translate("TolvaneSimulator", "%1: stops the line at the next tick")
-                      : QCoreApplication::translate("TolvaneSimulator",
-                                                    "%1: stops the line too, at the next tick"))
-            .arg(box);
-    return (first ? QCoreApplication::translate("TolvaneSimulator", "%1: stops the line in %2")
-                  : QCoreApplication::translate("TolvaneSimulator", "%1: stops the line too, in %2"))
-        .arg(box, duration(seconds, line_time));
-}
-
-// At a stop: the box that stopped the line, and each other whose supply is
-// empty or buffer full, so that it stops the line too.
-QString first_out_text()
-{
-    return QCoreApplication::translate("TolvaneSimulator", "First out: stopped the line");
-}
-QString also_text(Level level)
-{
-    return level == Level::FILLS
-               ? QCoreApplication::translate("TolvaneSimulator", "Also full: stops the line too")
-               : QCoreApplication::translate("TolvaneSimulator", "Also empty: stops the line too");
-}
-
-// The status line: "Status: Running".
-QString status_text(Status status)
-{
-    return QCoreApplication::translate("TolvaneSimulator", "Status: %1").arg(line_texts::status(status));
-}
-
-// The speed readout: "Line Speed: 60 devices/min (100%)".
-QString speed_text(const QString& speed, const QString& percent)
-{
-    return QCoreApplication::translate("TolvaneSimulator", "Line Speed: %1 devices/min (%2%)")
-        .arg(speed, percent);
-}
-
-// What a box says, with its name first: "Carton Magazine: 663 / 1000 cartons".
-QString said(const QString& name, const QString& text)
-{
-    return QCoreApplication::translate("TolvaneSimulator", "%1: %2", "a box's name: what it says")
-        .arg(name, text);
-}
-
-// A readout of two lines on one.
-QString one_line(QString text) { return text.replace(QLatin1Char('\n'), QStringLiteral(", ")); }
-
-// Every other readout: "663 / 1000 cartons".
-QString count_text(int count, int maximum, const QString& unit)
-{
-    return QCoreApplication::translate("TolvaneSimulator", "%1 / %2 %3", "count / maximum unit")
-        .arg(count)
-        .arg(maximum)
-        .arg(unit);
 }
 
 // Accessible names are rewritten on every refresh; only a change is passed
@@ -1191,28 +1098,9 @@ void TolvaneSimulator::show_shortcuts()
     add_row(tr("Left and Right"), tr("Move along a row of buttons; in the mode row, choose a mode"));
     add_row(tr("%1, in a dialog").arg(QKeySequence(QKeySequence::Cancel).toString(QKeySequence::NativeText)),
             tr("Close it"));
-    // A window of its own, the list scrolling where the screen is lower than it.
-    auto* list = new QDialog(&root);
-    list->setWindowTitle(tr("Keyboard Shortcuts - Tolvane Simulator"));
-    list->setObjectName(QStringLiteral("shortcuts"));
-    list->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(list);
-    auto* scroll = new FittingScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* keys = new QLabel(QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows));
-    keys->setObjectName(QStringLiteral("keys"));
-    keys->setTextFormat(Qt::RichText);
-    keys->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    scroll->setWidget(keys);
-    layout->addWidget(scroll);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, list, &QDialog::close);
-    layout->addWidget(buttons);
-    keep_text_readable(*list);
-    new ScreenFit(*list, [list](QSize) { return list->sizeHint(); });
-    shortcuts_ = list;
-    list->show();
+    shortcuts_ = keys_window(root, tr("Keyboard Shortcuts - Tolvane Simulator"),
+                             QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows));
+    shortcuts_->show();
 }
 
 void TolvaneSimulator::show_about()

@@ -14,6 +14,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -24,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVBoxLayout>
 
 QSize ElidingLabel::sizeHint() const
 {
@@ -633,4 +636,28 @@ void ReactionBox::show(double seconds)
 {
     const QSignalBlocker quiet(this);
     setValue(static_cast<int>(seconds));
+}
+
+QDialog* keys_window(QWidget& owner, const QString& title, const QString& text)
+{
+    auto* window = new QDialog(&owner);
+    window->setWindowTitle(title);
+    window->setObjectName(QStringLiteral("shortcuts"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(window);
+    auto* scroll = new FittingScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* keys = new QLabel(text);
+    keys->setObjectName(QStringLiteral("keys"));
+    keys->setTextFormat(Qt::RichText);
+    keys->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    scroll->setWidget(keys);
+    layout->addWidget(scroll);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    layout->addWidget(buttons);
+    keep_text_readable(*window);
+    new ScreenFit(*window, [window](QSize) { return window->sizeHint(); });
+    return window;
 }

@@ -129,6 +129,11 @@ public:
     QSize sizeHint() const override;
 };
 
+// A window of `owner`'s (the keyboard shortcuts list) that shows a text of
+// rich text, scrolling where the screen is lower than it, with a Close
+// button; deleted once closed. Its text is the label named "keys".
+QDialog* keys_window(QWidget& owner, const QString& title, const QString& text);
+
 // A row of widgets from left to right, each a given gap after the one before,
 // that wraps onto further lines where the row is narrower than its widgets
 // (Qt has no flow layout). A widget added `at_right` stands at the right end

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "packaging_line.h"
+
+// The main window's words, in the operator's language: its readouts, the
+// notes beside the boxes' buttons, what screen readers hear of them.
+namespace panel_texts {
+
+// The infeed's readout: its trays and devices above the active tray.
+QString infeed_text(const tolvane::Counts& c);
+// A duration in words: "1 min 40 s", and " of line time" while line time
+// runs faster than the clock.
+QString duration(double seconds, bool line_time);
+// The countdown beside a box's button: "Stops the line in 1 min 40 s" for
+// the stop that comes first, "Then in 2 min 0 s" for those that follow.
+QString warning_text(double seconds, bool first, bool line_time);
+// What a screen reader hears as a box begins to count down: "Carton
+// Magazine: stops the line in 2 min 0 s", or "...: stops the line too, in
+// ..." for a stop that follows another.
+QString onset_text(const QString& box, double seconds, bool first, bool line_time);
+// At a stop: the box that stopped the line, and each other whose supply is
+// empty or buffer full, so that it stops the line too.
+QString first_out_text();
+QString also_text(tolvane::Level level);
+// The status line: "Status: Running".
+QString status_text(tolvane::Status status);
+// The speed readout: "Line Speed: 60 devices/min (100%)".
+QString speed_text(const QString& speed, const QString& percent);
+// What a box says, with its name first: "Carton Magazine: 663 / 1000 cartons".
+QString said(const QString& name, const QString& text);
+// A readout of two lines on one.
+QString one_line(QString text);
+// Every other readout: "663 / 1000 cartons".
+QString count_text(int count, int maximum, const QString& unit);
+
+}  // namespace panel_texts
