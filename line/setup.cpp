@@ -286,35 +286,17 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
     return s;
 }
 
-namespace {
-
-SetUp levels(int trays, int active_tray, int outfeed, int cartons, int ifus, int cases, int case_cartons,
-             int pallet)
-{
-    SetUp s;
-    s.trays = trays;
-    s.active_tray = active_tray;
-    s.outfeed = outfeed;
-    s.cartons = cartons;
-    s.ifus = ifus;
-    s.cases = cases;
-    s.case_cartons = case_cartons;
-    s.pallet = pallet;
-    return s;
-}
-
-}  // namespace
-
 // At 100 % each stops the line first within about two minutes in either
 // mode, by the supply or buffer its name gives (the tests see that it does).
+// Each gives only the levels it takes from the defaults.
 const std::array<Preset, 7> PRESETS = {{
-    {TRANSLATABLE("Line", "Infeed nearly empty"), levels(3, TRAY_SIZE, 0, 1000, 2000, 100, 0, 0)},
-    {TRANSLATABLE("Line", "Outfeed nearly full"), levels(50, TRAY_SIZE, 46, 1000, 2000, 100, 0, 0)},
-    {TRANSLATABLE("Line", "Cartons nearly out"), levels(50, TRAY_SIZE, 0, 25, 2000, 100, 0, 0)},
-    {TRANSLATABLE("Line", "IFUs nearly out"), levels(50, TRAY_SIZE, 0, 1000, 30, 100, 0, 0)},
-    {TRANSLATABLE("Line", "Cases nearly out"), levels(50, TRAY_SIZE, 0, 1000, 2000, 1, 10, 0)},
-    {TRANSLATABLE("Line", "Pallet nearly full"), levels(50, TRAY_SIZE, 0, 1000, 2000, 100, 10, 59)},
-    {TRANSLATABLE("Line", "Two stops at once"), levels(50, TRAY_SIZE, 0, 30, 30, 100, 0, 0)},
+    {TRANSLATABLE("Line", "Infeed nearly empty"), {.trays = 3}},
+    {TRANSLATABLE("Line", "Outfeed nearly full"), {.outfeed = 46}},
+    {TRANSLATABLE("Line", "Cartons nearly out"), {.cartons = 25}},
+    {TRANSLATABLE("Line", "IFUs nearly out"), {.ifus = 30}},
+    {TRANSLATABLE("Line", "Cases nearly out"), {.cases = 1, .case_cartons = 10}},
+    {TRANSLATABLE("Line", "Pallet nearly full"), {.case_cartons = 10, .pallet = 59}},
+    {TRANSLATABLE("Line", "Two stops at once"), {.cartons = 30, .ifus = 30}},
 }};
 
 SetUp with_levels(const SetUp& set_up, const SetUp& levels)
