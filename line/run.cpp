@@ -6,6 +6,17 @@
 
 namespace tolvane {
 
+namespace {
+
+// A time scale's bit among the run's.
+unsigned scale_bit(int scale)
+{
+    return 1u << (std::find(std::begin(Run::TIME_SCALES), std::end(Run::TIME_SCALES), scale) -
+                  std::begin(Run::TIME_SCALES));
+}
+
+}  // namespace
+
 Run::Run(double wall, std::size_t samples) : record_(samples), clock_(wall)
 {
     wire();
@@ -42,6 +53,10 @@ void Run::noted(LineEvent event)
     switch (event) {
         case LineEvent::TICK:
             after_tick(now);
+            if (exercising() && (began_.any() || !line.running))
+                keep_moment();
+            if (exercising() && line.running && plot_now() >= exercise()->goal.span)
+                end_exercise(false);
             break;
         case LineEvent::START:
             break;
@@ -54,6 +69,8 @@ void Run::noted(LineEvent event)
             break;
         default:  // a supply action, the user's or the operator's
             watch_.line_changed();
+            if (exercising())
+                keep_moment();
             if (fast_forward_)
                 end(Leap::ENDED);  // the operator acts now
             break;
@@ -103,7 +120,7 @@ void Run::cancelled()
 
 void Run::refreshed()
 {
-    arm_operator();
+    arm();
     if (!fast_forward_)
         hooks.refresh();
 }
@@ -120,10 +137,18 @@ double Run::pending_wait() const
 void Run::fire()
 {
     wake_.reset();
-    if (line.running)
+    if (line.running) {
         line.tick();
-    else
-        operator_acts();
+        return;
+    }
+    // Within a millisecond of wall time of its end, an exercise's span is over.
+    const std::optional<double> end = exercise_end_time();
+    if (end && line_now() >= *end - 0.001 * time_scale_) {
+        clock_.set(*end, wall());
+        end_exercise(false);
+        return;
+    }
+    operator_acts();
 }
 
 void Run::wake_at(double at)
@@ -150,11 +175,23 @@ std::optional<double> Run::operator_time() const
     return run.standing_since + std::max(0.0, *due - (run.running_s + run.standing_s));
 }
 
-void Run::arm_operator()
+// While an exercise's line stands, its span runs out on the line clock;
+// paused or not yet started, its time stands still.
+std::optional<double> Run::exercise_end_time() const
+{
+    const RunRecord::Run& run = record_.current();
+    if (!exercising() || !run.standing_for)
+        return std::nullopt;
+    return run.standing_since + std::max(0.0, exercise()->goal.span - (run.running_s + run.standing_s));
+}
+
+void Run::arm()
 {
     if (line.running)
         return;
-    const std::optional<double> at = operator_time();
+    std::optional<double> at = operator_time();
+    if (const std::optional<double> end = exercise_end_time(); end && (!at || *end < *at))
+        at = end;
     if (!at) {
         if (wake_)
             cancel_wake();
@@ -172,14 +209,14 @@ void Run::operator_acts()
     const std::optional<double> at = operator_time();
     const double early = 0.001 * time_scale_;
     if (!at || line_now() < *at - early) {
-        arm_operator();  // early, or nothing to do
+        arm();  // early, or nothing to do
         return;
     }
     if (line_now() < *at + early)
         clock_.set(*at, wall());
     const double due = *operator_.next_action(line);
     if (!operator_.act(line, std::max(plot_now(), due)))
-        arm_operator();  // its Start's tick is followed as any
+        arm();  // its Start's tick is followed as any
 }
 
 bool Run::set_time_scale(int scale)
@@ -190,13 +227,15 @@ bool Run::set_time_scale(int scale)
     const int was = time_scale_;
     clock_.set_scale(scale, wall());
     time_scale_ = scale;
+    if (exercising())
+        record_.exercise()->scales |= scale_bit(scale);
     // The pending tick comes as much line time ahead as it was.
     if (tick_pending_ && due_ms_) {
         const double now = wall() * 1000;
         due_ms_ = now + std::max(0.0, *due_ms_ - now) * was / scale;
         wake_at(*due_ms_ / 1000);
     }
-    arm_operator();
+    arm();
     return true;
 }
 
@@ -258,7 +297,7 @@ void Run::set_operator(bool on)
         operator_.begin(line, plot_now());
         record_.note_operator(operator_.reaction());
     }
-    arm_operator();
+    arm();
 }
 
 void Run::set_reaction(double seconds)
@@ -272,7 +311,88 @@ void Run::set_reaction(double seconds)
     // Called for afresh, at the new reaction time.
     operator_.begin(line, plot_now());
     record_.note_operator(seconds);
-    arm_operator();
+    arm();
+}
+
+const ExerciseRecord* Run::exercise() const
+{
+    const std::optional<ExerciseRecord>& e = record_.current().exercise;
+    return e ? &*e : nullptr;
+}
+
+void Run::start_exercise(const SetUp& set_up, const Par& par)
+{
+    SetUp s = set_up;
+    s.goal = goal_of(set_up);
+    set_operator(false);
+    line.apply(s);
+    ExerciseRecord e;
+    e.goal = *s.goal;
+    e.par = par;
+    e.scales = scale_bit(time_scale_);
+    record_.note_exercise(e);
+    keep_moment();
+    hooks.refresh();
+}
+
+void Run::note_forecast_asked()
+{
+    if (exercising())
+        ++record_.exercise()->forecasts_asked;
+}
+
+// The span is over, or the trainee gave up: the figures stand as of now, and
+// a running line is paused.
+void Run::end_exercise(bool given_up)
+{
+    if (!exercising())
+        return;
+    ExerciseRecord& e = *record_.exercise();
+    e.over = true;
+    e.given_up = given_up;
+    e.ended_clock = line_now();
+    if (line.running)
+        line.pause();
+    hooks.exercise_over();
+    hooks.refresh();
+}
+
+void Run::keep_moment() { hooks.moment(); }
+
+Run Run::moment() const
+{
+    Run kept(*this);
+    kept.clock_.hold(wall());
+    kept.record_.forget_finished();
+    return kept;
+}
+
+void Run::resume(const Run& moment)
+{
+    if (fast_forward_)
+        end(Leap::ENDED);
+    RunRecord before = record_;
+    RunRecord::Run tried = before.current();
+    if (tried.exercise && !tried.exercise->over) {
+        tried.exercise->over = true;
+        tried.exercise->given_up = true;
+        tried.exercise->ended_clock = line_now();
+    }
+    const double wall_now = wall();
+    *this = moment;
+    record_.take_finished(before);
+    record_.set_aside(std::move(tried));
+    if (ExerciseRecord* e = record_.exercise(); e && before.current().exercise)
+        e->tries = before.current().exercise->tries + 1;
+    clock_.release(wall_now);
+    line.running = false;
+    if (line.status == Status::RUNNING)
+        line.status = Status::PAUSED;
+    tick_pending_ = false;
+    due_ms_.reset();
+    cancel_wake();
+    arm();
+    hooks.refresh();
 }
 
 }  // namespace tolvane

@@ -9,6 +9,7 @@
 #include "operator.h"
 #include "packaging_line.h"
 #include "run_record.h"
+#include "setup.h"
 #include "watch.h"
 
 namespace tolvane {
@@ -38,6 +39,11 @@ public:
         std::function<void()> refresh = [] {};  // show the run as it is now
         // A fast-forward ended, and how (the line runs on at x1 if it runs).
         std::function<void(Leap)> fast_forward_ended = [](Leap) {};
+        // An exercise came to a moment worth keeping, to go back to: its
+        // start, a warning's onset, a stop, a supply action.
+        std::function<void()> moment = [] {};
+        // An exercise ended: its span is over, or it was given up.
+        std::function<void()> exercise_over = [] {};
 
         Hooks() = default;
         Hooks(const Hooks&) : Hooks() {}
@@ -93,6 +99,27 @@ public:
     double reaction() const { return operator_.reaction(); }
     void set_reaction(double seconds);
 
+    // An exercise from the set-up (its goal, or its starting point's): the
+    // set-up applied and a new run, the operator off (the trainee is the
+    // operator). Its span counts from the first Start; once it is over the
+    // line is paused and its figures stand.
+    void start_exercise(const SetUp& set_up, const Par& par);
+    // The present run's exercise, if it is one; whether one runs (not over).
+    const ExerciseRecord* exercise() const;
+    bool exercising() const { return exercise() && !exercise()->over; }
+    // While an exercise with the forecasts hidden runs.
+    bool forecasts_hidden() const { return exercising() && !exercise()->goal.help; }
+    // The trainee asked for the forecast (F7).
+    void note_forecast_asked();
+    void give_up_exercise() { end_exercise(true); }
+    // The run as it is now, its clock standing still there, without the runs
+    // finished before it: a moment to go back to.
+    Run moment() const;
+    // Back to a moment kept of the present run: the try so far set aside in
+    // the record, finished, to compare with; the line stands there, paused
+    // where it ran; a fast-forward ends first.
+    void resume(const Run& moment);
+
     // The boxes counting down as the last tick left them, and those that
     // began to then.
     const Watch::Boxes& counting() const { return watch_.counting(); }
@@ -106,7 +133,10 @@ private:
     void cancelled();
     void refreshed();
     std::optional<double> operator_time() const;
-    void arm_operator();
+    std::optional<double> exercise_end_time() const;
+    void arm();
+    void end_exercise(bool given_up);
+    void keep_moment();
     void operator_acts();
     void wake_at(double wall);
     void cancel_wake();

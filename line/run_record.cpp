@@ -81,8 +81,10 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             double at = plot_now(run_, now);
             if (!run_.standing_for && line.running)  // within the second that follows the last tick
                 at += std::clamp(now - last_tick_clock_, 0.0, 1.0) - 1;
+            const Levels before = last_;
             last_ = levels(line);
             ++run_.action_counts[static_cast<std::size_t>(event)];
+            run_.unchanged_presses += last_ == before;
             if (!run_.actions.empty() && run_.actions_not_kept == 0 && run_.actions.back().kind == event &&
                 run_.actions.back().tick == run_.ticks && run_.actions.back().at == at) {
                 run_.actions.back().after = last_;
@@ -95,6 +97,14 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             break;
         }
     }
+}
+
+void RunRecord::set_aside(Run run)
+{
+    run_.number = std::max(run_.number, run.number + 1);
+    finished_.push_front(std::move(run));
+    if (finished_.size() > FINISHED_KEPT)
+        finished_.pop_back();
 }
 
 void RunRecord::note_warning(StopReason reason, double now)

@@ -31,6 +31,29 @@ namespace tolvane {
 // maximum; stops and actions are kept whole up to `max_events`, then only
 // counted (their times still count in every figure). A record of no samples
 // keeps the figures alone (a plan's).
+// What the record keeps of an exercise the run is: its goal, the par it is
+// held against, and what the trainee did that the line itself does not tell.
+// An exercise's par: the model operator's run from the set-up over the
+// goal's span, acting the goal's reaction time after each warning, started
+// as the trainee first starts the line.
+struct Par {
+    long stops = 0;
+    double running_share = 1;
+};
+
+struct ExerciseRecord {
+    Goal goal;
+    Par par;
+    int forecasts_asked = 0;  // F7, while the forecasts were shown or not
+    unsigned scales = 0;      // a bit for each time scale used, by its place among the run's
+    int tries = 1;            // 1, and one more at each going back
+    // Over: its span is, or it was given up. Its figures stand as of the
+    // line clock when it ended.
+    bool over = false;
+    bool given_up = false;
+    double ended_clock = 0;
+};
+
 class RunRecord {
 public:
     struct Span {
@@ -120,6 +143,8 @@ public:
         long stops_not_kept = 0;
         long actions_not_kept = 0;
         long warnings_not_kept = 0;
+        long unchanged_presses = 0;  // supply actions that changed no level
+        std::optional<ExerciseRecord> exercise;
     };
 
     static constexpr std::size_t FINISHED_KEPT = 4;
@@ -140,6 +165,16 @@ public:
     }
     // A box began to count down, at `now` on the line clock.
     void note_warning(StopReason reason, double now);
+    // The run is an exercise, from now; and its record as it goes.
+    void note_exercise(const ExerciseRecord& exercise) { run_.exercise = exercise; }
+    ExerciseRecord* exercise() { return run_.exercise ? &*run_.exercise : nullptr; }
+    // The present run set aside, finished, to compare with: a try of an
+    // exercise the trainee went back from. The present run is numbered on.
+    void set_aside(Run run);
+    // The same record with no finished runs: a moment of the present run kept.
+    void forget_finished() { finished_.clear(); }
+    // The finished runs of another record of the same line.
+    void take_finished(const RunRecord& other) { finished_ = other.finished_; }
 
     const Run& current() const { return run_; }
     // The runs that Reset or a mode change ended, the latest first; at most

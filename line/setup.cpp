@@ -25,6 +25,14 @@ int cartons_per_case(PackMode mode)
 
 constexpr std::string_view HEAD = "tolvane-setup";
 
+// A goal's fields, after the set-up's, in version 2.
+constexpr std::array<std::pair<SetUpProblem::Field, std::string_view>, 4> GOAL_FIELDS = {{
+    {SetUpProblem::SPAN, "span"},
+    {SetUpProblem::STANDING, "standing"},
+    {SetUpProblem::HELP, "help"},
+    {SetUpProblem::PAR, "par"},
+}};
+
 // A value as the problem quotes it: whole, or its start if long, cut
 // between two characters (never inside one's UTF-8 bytes).
 std::string quoted(std::string_view value)
@@ -216,15 +224,33 @@ std::optional<SetUpProblem> check(const SetUp& s)
         if (value < f.least(s))
             return problem(f.field, P::LESS_THAN, written(f, value), f.least(s), s.mode);
     }
+    if (!s.goal)
+        return std::nullopt;
+    const Goal& g = *s.goal;
+    if (g.span > LONGEST_SPAN)
+        return problem(P::SPAN, P::MORE_THAN, std::to_string(g.span), LONGEST_SPAN);
+    if (g.span < SHORTEST_SPAN)
+        return problem(P::SPAN, P::LESS_THAN, std::to_string(g.span), SHORTEST_SPAN);
+    if (g.standing > g.span)
+        return problem(P::STANDING, P::MORE_THAN, std::to_string(g.standing), g.span);
+    if (g.standing < 0)
+        return problem(P::STANDING, P::LESS_THAN, std::to_string(g.standing), 0);
+    if (g.par > SLOWEST_PAR)
+        return problem(P::PAR, P::MORE_THAN, std::to_string(g.par), SLOWEST_PAR);
+    if (g.par < 0)
+        return problem(P::PAR, P::LESS_THAN, std::to_string(g.par), 0);
     return std::nullopt;
 }
 
 std::string write_set_up(const SetUp& s)
 {
-    std::string text = std::string(HEAD) + " " + std::to_string(SET_UP_VERSION);
+    std::string text = std::string(HEAD) + " " + std::to_string(s.goal ? GOAL_VERSION : SET_UP_VERSION);
     for (const SetUpField& f : SET_UP_FIELDS)
         text += " " + std::string(f.key) + "=" +
                 (f.number ? written(f, s.*f.number) : std::string(tolvane::text(s.mode)));
+    if (s.goal)
+        text += " span=" + std::to_string(s.goal->span) + " standing=" + std::to_string(s.goal->standing) +
+                " help=" + (s.goal->help ? "shown" : "hidden") + " par=" + std::to_string(s.goal->par);
     return text;
 }
 
@@ -254,11 +280,15 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
         if (words[i].empty())
             return problem(i == 1                         ? P::VERSION
                            : i - 2 < SET_UP_FIELDS.size() ? SET_UP_FIELDS[i - 2].field
-                                                          : P::LINE,
+                           : i - 2 < SET_UP_FIELDS.size() + GOAL_FIELDS.size()
+                               ? GOAL_FIELDS[i - 2 - SET_UP_FIELDS.size()].first
+                               : P::LINE,
                            P::TWO_SPACES);
-    if (words.size() < 2 || count(words[1]) != SET_UP_VERSION)
-        return problem(P::VERSION, words.size() < 2 || !count(words[1]) ? P::NOT_A_COUNT : P::UNKNOWN,
-                       words.size() < 2 ? std::string_view() : words[1], SET_UP_VERSION);
+    const std::optional<int> version = words.size() < 2 ? std::nullopt : count(words[1]);
+    if (version != SET_UP_VERSION && version != GOAL_VERSION)
+        return problem(P::VERSION, !version ? P::NOT_A_COUNT : P::UNKNOWN,
+                       words.size() < 2 ? std::string_view() : words[1], GOAL_VERSION);
+    const std::size_t goal_words = version == GOAL_VERSION ? GOAL_FIELDS.size() : 0;
     SetUp s;
     for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
         const SetUpField& f = SET_UP_FIELDS[i];
@@ -279,8 +309,30 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
             return problem(f.field, P::NOT_A_COUNT, value);
         s.*f.number = *n;
     }
-    if (words.size() > SET_UP_FIELDS.size() + 2)
-        return problem(P::LINE, P::LEFT_OVER, words[SET_UP_FIELDS.size() + 2]);
+    if (goal_words > 0) {
+        Goal g;
+        for (std::size_t i = 0; i < GOAL_FIELDS.size(); ++i) {
+            const auto [field, key] = GOAL_FIELDS[i];
+            const std::size_t at = SET_UP_FIELDS.size() + 2 + i;
+            const std::string_view word = at < words.size() ? words[at] : std::string_view();
+            if (word.substr(0, key.size() + 1) != std::string(key) + "=")
+                return problem(field, P::MISSING, word);
+            const std::string_view value = word.substr(key.size() + 1);
+            if (field == P::HELP) {
+                if (value != "shown" && value != "hidden")
+                    return problem(field, P::UNKNOWN, value);
+                g.help = value == "shown";
+                continue;
+            }
+            const std::optional<int> n = count(value);
+            if (!n)
+                return problem(field, P::NOT_A_COUNT, value);
+            (field == P::SPAN ? g.span : field == P::STANDING ? g.standing : g.par) = *n;
+        }
+        s.goal = g;
+    }
+    if (words.size() > SET_UP_FIELDS.size() + goal_words + 2)
+        return problem(P::LINE, P::LEFT_OVER, words[SET_UP_FIELDS.size() + goal_words + 2]);
     if (const std::optional<SetUpProblem> p = check(s))
         return *p;
     return s;
@@ -288,15 +340,39 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
 
 // At 100 % each stops the line first within about two minutes in either
 // mode, by the supply or buffer its name gives (the tests see that it does).
-// Each gives only the levels it takes from the defaults.
+// Each gives only the levels it takes from the defaults. As an exercise,
+// each keeps the line running for half an hour with no stop, but the
+// pallet's: a full pallet stops the line whatever the trainee does, and is
+// allowed a minute to be replaced.
 const std::array<Preset, 7> PRESETS = {{
-    {TRANSLATABLE("Line", "Infeed nearly empty"), {.trays = 3}},
-    {TRANSLATABLE("Line", "Outfeed nearly full"), {.outfeed = 46}},
-    {TRANSLATABLE("Line", "Cartons nearly out"), {.cartons = 25}},
-    {TRANSLATABLE("Line", "IFUs nearly out"), {.ifus = 30}},
-    {TRANSLATABLE("Line", "Cases nearly out"), {.cases = 1, .case_cartons = 10}},
-    {TRANSLATABLE("Line", "Pallet nearly full"), {.case_cartons = 10, .pallet = 59}},
-    {TRANSLATABLE("Line", "Two stops at once"), {.cartons = 30, .ifus = 30}},
+    {TRANSLATABLE("Line", "Infeed nearly empty"),
+     {.trays = 3},
+     TRANSLATABLE("Line", "The infeed is nearly empty."),
+     {}},
+    {TRANSLATABLE("Line", "Outfeed nearly full"),
+     {.outfeed = 46},
+     TRANSLATABLE("Line", "The tray outfeed is nearly full."),
+     {}},
+    {TRANSLATABLE("Line", "Cartons nearly out"),
+     {.cartons = 25},
+     TRANSLATABLE("Line", "The cartons are nearly out."),
+     {}},
+    {TRANSLATABLE("Line", "IFUs nearly out"),
+     {.ifus = 30},
+     TRANSLATABLE("Line", "The IFUs are nearly out."),
+     {}},
+    {TRANSLATABLE("Line", "Cases nearly out"),
+     {.cases = 1, .case_cartons = 10},
+     TRANSLATABLE("Line", "The cases are nearly out."),
+     {}},
+    {TRANSLATABLE("Line", "Pallet nearly full"),
+     {.case_cartons = 10, .pallet = 59},
+     TRANSLATABLE("Line", "The pallet is nearly full."),
+     {.standing = 60}},
+    {TRANSLATABLE("Line", "Two stops at once"),
+     {.cartons = 30, .ifus = 30},
+     TRANSLATABLE("Line", "The cartons and the IFUs are nearly out, both at once."),
+     {}},
 }};
 
 SetUp with_levels(const SetUp& set_up, const SetUp& levels)
@@ -304,6 +380,7 @@ SetUp with_levels(const SetUp& set_up, const SetUp& levels)
     SetUp s = levels;
     s.mode = set_up.mode;
     s.speed_steps = set_up.speed_steps;
+    s.goal = set_up.goal;
     s.carton = carton_in(levels, set_up.mode);
     s.case_cartons = case_cartons_in(levels, set_up.mode);
     return s;
@@ -317,6 +394,35 @@ const char* set_up_name(const SetUp& set_up)
         if (with_levels(set_up, preset.levels) == set_up)
             return preset.name;
     return TRANSLATABLE("Line", "Own set-up");
+}
+
+namespace {
+
+const Preset* preset_of(const SetUp& set_up)
+{
+    for (const Preset& preset : PRESETS)
+        if (with_levels(set_up, preset.levels) == set_up)
+            return &preset;
+    return nullptr;
+}
+
+}  // namespace
+
+Goal goal_of(const SetUp& set_up)
+{
+    if (set_up.goal)
+        return *set_up.goal;
+    const Preset* preset = preset_of(set_up);
+    return preset ? preset->goal : Goal{};
+}
+
+const char* situation_of(const SetUp& set_up)
+{
+    if (with_levels(set_up, SetUp{}) == set_up)
+        return TRANSLATABLE("Line", "The line starts from its start values.");
+    const Preset* preset = preset_of(set_up);
+    return preset ? preset->situation
+                  : TRANSLATABLE("Line", "The line starts from a set-up of the trainer's.");
 }
 
 }  // namespace tolvane

@@ -13,6 +13,21 @@
 
 namespace tolvane {
 
+// An exercise's goal: keep the line running for a span of line time from
+// the first Start (running and standing alike), standing no longer than
+// allowed; whether the trainee sees the forecasts; and the reaction time of
+// the model operator whose run is the par.
+struct Goal {
+    int span = 1800;   // seconds
+    int standing = 0;  // seconds of standing allowed, in all
+    bool help = true;  // the countdowns, the forecast and what is said of them
+    int par = 60;      // seconds
+    bool operator==(const Goal&) const = default;
+};
+inline constexpr int SHORTEST_SPAN = 60;
+inline constexpr int LONGEST_SPAN = 24 * 3600;
+inline constexpr int SLOWEST_PAR = 600;
+
 // The state a run starts from: every supply's and buffer's level, the
 // progress of the carton, the case and the pallet, the mode and the speed.
 // Reset returns to it; a change of mode returns to it in the new mode. The
@@ -31,6 +46,8 @@ struct SetUp {
     // Presses of Speed +10% from 100 % (of Speed -10% where below 0), so
     // that the speed factor has exactly the bits pressing gives.
     int speed_steps = 0;
+    // An exercise's goal, where the trainer gave one.
+    std::optional<Goal> goal = std::nullopt;
     bool operator==(const SetUp&) const = default;
 };
 
@@ -71,10 +88,14 @@ struct SetUpProblem {
         CARTON,
         CASE,
         PALLET,
+        SPAN,  // the goal's
+        STANDING,
+        HELP,
+        PAR,
     };
     enum Kind : std::uint8_t {
         NOT_A_SET_UP,  // it does not begin as a set-up does
-        UNKNOWN,       // a version (or mode) this program does not know
+        UNKNOWN,       // a version (or mode, or help) this program does not know
         MISSING,       // the field is not where it should be
         NOT_A_COUNT,   // not a whole number as the grammar writes it
         MORE_THAN,     // above `limit`
@@ -125,8 +146,11 @@ std::optional<SetUpProblem> check(const SetUp& set_up);
 // aside), so that every line it accepts is written back byte for byte:
 //   tolvane-setup 1 mode=4-Pack speed=+2 trays=50 tray=27 outfeed=0 cartons=1000 ifus=2000
 //   cases=100 carton=0 case=0 pallet=0
-// (one line). docs/design.md gives the grammar.
+// (one line). A set-up with a goal is version 2: version 1's fields, then
+//   span=1800 standing=0 help=shown par=60
+// docs/design.md gives the grammar.
 inline constexpr int SET_UP_VERSION = 1;
+inline constexpr int GOAL_VERSION = 2;
 std::string write_set_up(const SetUp& set_up);
 std::variant<SetUp, SetUpProblem> read_set_up(std::string_view text);
 
@@ -136,13 +160,22 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view text);
 struct Preset {
     const char* name;
     SetUp levels;
+    // An exercise from it: the situation in a sentence, and its goal.
+    const char* situation;  // "The cartons are nearly out."
+    Goal goal;
 };
 extern const std::array<Preset, 7> PRESETS;
 
 // The name of the starting point whose levels the set-up has, the defaults'
 // none; "Own set-up" for levels of no starting point's.
 const char* set_up_name(const SetUp& set_up);
-// The set-up with the levels of `preset` and its own mode and speed.
+// The set-up with the levels of `preset` and its own mode, speed and goal.
 SetUp with_levels(const SetUp& set_up, const SetUp& levels);
+// The goal an exercise from the set-up has: its own, else its starting
+// point's, else the default.
+Goal goal_of(const SetUp& set_up);
+// The situation an exercise from the set-up starts in, in a sentence: its
+// starting point's, or the defaults', or an own set-up's.
+const char* situation_of(const SetUp& set_up);
 
 }  // namespace tolvane

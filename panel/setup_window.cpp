@@ -96,7 +96,7 @@ QString problem_text(const SetUpProblem& p)
             if (p.field == P::VERSION)
                 return say(QT_TRANSLATE_NOOP("SetUpWindow",
                                              "version: set-ups of version %1 are not known here; this "
-                                             "program reads version %2"))
+                                             "program reads set-ups up to version %2"))
                     .arg(value, limit);
             return say(QT_TRANSLATE_NOOP("SetUpWindow", "mode: \"%1\" is no mode; it is 4-Pack or 1-Pack"))
                 .arg(value);

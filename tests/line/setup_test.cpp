@@ -182,7 +182,19 @@ TEST(SetUpText, ReadsOnlyItsForm)
     const Row rows[] = {
         {"", P::LINE, P::NOT_A_SET_UP, ""},
         {"hello world", P::LINE, P::NOT_A_SET_UP, "hello"},
-        {with("setup 1", "setup 2"), P::VERSION, P::UNKNOWN, "2"},
+        {with("setup 1", "setup 3"), P::VERSION, P::UNKNOWN, "3"},
+        {with("setup 1", "setup 2"), P::SPAN, P::MISSING, ""},
+        {with("setup 1", "setup 2") + " span=1800 standing=0 help=maybe par=60", P::HELP, P::UNKNOWN,
+         "maybe"},
+        {with("setup 1", "setup 2") + " span=59 standing=0 help=shown par=60", P::SPAN, P::LESS_THAN, "59"},
+        {with("setup 1", "setup 2") + " span=600 standing=601 help=shown par=60", P::STANDING, P::MORE_THAN,
+         "601"},
+        {with("setup 1", "setup 2") + " span=600 standing=0 help=shown par=601", P::PAR, P::MORE_THAN, "601"},
+        {with("setup 1", "setup 2") + " span=600  standing=0 help=shown par=60", P::STANDING, P::TWO_SPACES,
+         ""},
+        {with("setup 1", "setup 2") + " span=600 standing=0 help=shown", P::PAR, P::MISSING, ""},
+        {with("setup 1", "setup 2") + " span=600 standing=0 help=shown par=60 x", P::LINE, P::LEFT_OVER, "x"},
+        {good + " span=600 standing=0 help=shown par=60", P::LINE, P::LEFT_OVER, "span=600"},
         {with("setup 1", "setup one"), P::VERSION, P::NOT_A_COUNT, "one"},
         {"tolvane-setup", P::VERSION, P::NOT_A_COUNT, ""},
         {with("mode=4-Pack", "mode=3-Pack"), P::MODE, P::UNKNOWN, "3-Pack"},
@@ -234,12 +246,21 @@ TEST(SetUpText, ReadsOnlyItsForm)
     EXPECT_EQ(std::get<SetUpProblem>(lines).limit, 4);
 }
 
-// Every set-up within the rules is written in the form and read back the same.
+// Every set-up within the rules is written in the form and read back the
+// same: version 1 without a goal, version 2 with one.
 TEST(SetUpText, EverySetUpReadsBackAsWritten)
 {
     std::mt19937 random(29);
     for (int i = 0; i < 2000; ++i) {
-        const tolvane::SetUp s = testing::any_set_up(random);
+        tolvane::SetUp s = testing::any_set_up(random);
+        if (i % 2) {
+            auto pick = [&](int low, int high) {
+                return std::uniform_int_distribution<int>(low, high)(random);
+            };
+            const int span = pick(SHORTEST_SPAN, LONGEST_SPAN);
+            s.goal = Goal{span, pick(0, span), pick(0, 1) == 1, pick(0, SLOWEST_PAR)};
+        }
+        EXPECT_EQ(write_set_up(s).substr(0, 15), s.goal ? "tolvane-setup 2" : "tolvane-setup 1");
         ASSERT_EQ(check(s), std::nullopt) << write_set_up(s);
         const auto read = read_set_up(write_set_up(s));
         ASSERT_TRUE(std::holds_alternative<tolvane::SetUp>(read)) << write_set_up(s);

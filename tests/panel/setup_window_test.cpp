@@ -148,8 +148,8 @@ TEST_F(SetUpTest, ABadLineChangesNothingAndSaysWhy)
     };
     const std::pair<QString, const char*> rows[] = {
         {with("cartons=1000", "cartons=1200"), "cartons: 1200 is more than the magazine holds (1000)"},
-        {with("setup 1", "setup 2"),
-         "version: set-ups of version 2 are not known here; this program reads version 1"},
+        {with("setup 1", "setup 3"),
+         "version: set-ups of version 3 are not known here; this program reads set-ups up to version 2"},
         {QStringLiteral("Hello"),
          "This is no set-up: a set-up is one line that begins with \"tolvane-setup 1\""},
         {with("case=0", "case=18"), "case: 18 is more than a 4-Pack case holds before it closes (17)"},

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exercises: a goal, a score kept as the run goes, the par beside it, and
+// back to a moment kept to try again.
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exercise.h"
+#include "plan.h"
+#include "supplies.h"
+
+namespace tolvane {
+namespace {
+
+constexpr std::size_t CARTONS_REASON = static_cast<std::size_t>(StopReason::NO_CARTONS);
+
+tolvane::SetUp cartons_nearly_out() { return with_levels(tolvane::SetUp{}, PRESETS[2].levels); }
+
+// The same, for ten minutes: the infeed, whose trays run out after 22 min
+// 30 s, does not come into it.
+tolvane::SetUp ten_minutes()
+{
+    tolvane::SetUp s = cartons_nearly_out();
+    s.goal = Goal{600, 0, true, 60};
+    return s;
+}
+
+// A run driven as the window drives it, at a time scale, with the moments of
+// an exercise kept.
+struct Trainee {
+    explicit Trainee(int scale = 1)
+    {
+        run.hooks.clock = [this] { return wall; };
+        run.hooks.wake_at = [this](double at) { wake = at; };
+        run.hooks.cancel_wake = [this] { wake.reset(); };
+        run.hooks.moment = [this] { moments.keep(run); };
+        run.hooks.exercise_over = [this] { ++over; };
+        run.set_time_scale(scale);
+    }
+    void start(const tolvane::SetUp& set_up)
+    {
+        moments.clear();
+        run.start_exercise(set_up, par_of(set_up, goal_of(set_up)));
+        run.line.start();
+    }
+    // Lets the timer fire until the plot reaches `at` (line time).
+    void until(double at)
+    {
+        while (wake && run.plot_now() < at) {
+            const double before = wall;
+            const double plot_before = run.plot_now();
+            wall = *wake;
+            if (run.plot_now() > at + 1e-9) {
+                // Short of it: a standing line's time runs on with the clock.
+                wall = before + (at - plot_before) / run.time_scale();
+                break;
+            }
+            wake.reset();
+            run.fire();
+        }
+    }
+    std::optional<Score> score() const { return tolvane::score(run.record().current(), run.line_now()); }
+
+    tolvane::Run run;
+    Moments moments;
+    double wall = 0;
+    std::optional<double> wake;
+    int over = 0;
+};
+
+// A starting point comes with its goal, a set-up's own goal wins, and the
+// defaults' is half an hour with no stop, the forecasts shown.
+TEST(Exercise, GoalsOfStartingPointsAndSetUps)
+{
+    EXPECT_EQ(goal_of(tolvane::SetUp{}), Goal{});
+    EXPECT_EQ(goal_of(cartons_nearly_out()).span, 1800);
+    EXPECT_EQ(goal_of(with_levels(tolvane::SetUp{}, PRESETS[5].levels)).standing, 60)
+        << "the pallet's minute";
+    tolvane::SetUp own = cartons_nearly_out();
+    own.goal = Goal{600, 30, false, 120};
+    EXPECT_EQ(goal_of(own), *own.goal);
+    EXPECT_STREQ(situation_of(cartons_nearly_out()), "The cartons are nearly out.");
+    EXPECT_STREQ(situation_of(tolvane::SetUp{}), "The line starts from its start values.");
+}
+
+// Left alone, the cartons run out 1 min 43 s in: the warning is missed, the
+// line stands to the span's end and the goal is not reached; the par, an
+// operator acting a minute after the warning, keeps it running throughout.
+TEST(Exercise, LeftAloneTheCartonsStopTheLine)
+{
+    Trainee t;
+    t.start(cartons_nearly_out());
+    EXPECT_TRUE(t.run.exercising());
+    EXPECT_FALSE(t.run.operator_on());
+    t.until(1800);
+    ASSERT_FALSE(t.run.exercising());
+    EXPECT_EQ(t.over, 1);
+    const Score s = *t.score();
+    EXPECT_TRUE(s.over);
+    EXPECT_FALSE(s.passed);
+    EXPECT_EQ(s.done, 1800);
+    EXPECT_EQ(s.stops, 1);
+    EXPECT_EQ(s.by_reason[CARTONS_REASON].count, 1);
+    EXPECT_EQ(s.standing_s, 1800 - 103);
+    EXPECT_EQ(s.warnings, 1);
+    EXPECT_EQ(s.missed, 1);
+    EXPECT_EQ(s.answered, 0);
+    EXPECT_FALSE(s.mean_reaction);
+    EXPECT_EQ(s.par.stops, 0);
+    EXPECT_EQ(s.par.running_share, 1);
+    EXPECT_FALSE(t.run.line.running) << "its figures stand";
+}
+
+// Back to the warning, a refill in time: the goal reached, the try before
+// set aside to compare with, its score with it.
+TEST(Exercise, BackToTheWarningAndTryAgain)
+{
+    Trainee t;
+    t.start(ten_minutes());
+    t.until(200);  // the stop at 103 s, then standing
+    ASSERT_FALSE(t.run.line.running);
+    std::optional<tolvane::Run> back = t.moments.back_before(t.run.plot_now());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->plot_now(), 103) << "the stop";
+    back = t.moments.back_before(back->plot_now());
+    ASSERT_TRUE(back);
+    t.run.resume(*back);
+    EXPECT_EQ(t.run.plot_now(), back->plot_now());
+    EXPECT_EQ(t.run.plot_now(), 1) << "the warning: after the Start tick, the stop 1 min 43 s away";
+    EXPECT_FALSE(t.run.line.running);
+    EXPECT_EQ(t.run.line.status, Status::PAUSED);
+    // The try before, set aside with its score.
+    ASSERT_EQ(t.run.record().finished().size(), 1u);
+    const Score first = *score(t.run.record().finished().front(), 0);
+    EXPECT_EQ(first.missed, 1);
+    EXPECT_TRUE(first.given_up);
+    // This try: fill the magazine at once, and the goal is reached.
+    for (int press = 0; press < 50; ++press)
+        t.run.line.add_cartons();
+    t.run.line.start();
+    t.until(600);
+    const Score second = *t.score();
+    EXPECT_EQ(second.tries, 2);
+    EXPECT_TRUE(second.over);
+    EXPECT_TRUE(second.passed);
+    EXPECT_EQ(second.stops, 0);
+    EXPECT_EQ(second.answered, 1);
+    EXPECT_EQ(second.missed, 0);
+    ASSERT_TRUE(second.mean_reaction);
+    EXPECT_EQ(*second.mean_reaction, 0);
+}
+
+// The score's figures are the same at x1 and x60 for the same actions at
+// the same line times.
+TEST(Exercise, TheSameActionsGiveTheSameScoreAtEveryScale)
+{
+    auto play = [](int scale) {
+        Trainee t(scale);
+        t.start(ten_minutes());
+        t.run.line.add_ifus();  // changes nothing: the loader is full
+        t.until(30);
+        t.run.note_forecast_asked();
+        t.until(95.5);
+        t.run.line.add_cartons();  // 20 cartons more, at the tick at 95 s: the stop comes 80 s later
+        t.until(300);              // stopped at 183 s, standing since
+        for (int press = 0; press < 3; ++press)
+            t.run.line.add_cartons();
+        t.run.line.start();
+        t.until(600);
+        return *t.score();
+    };
+    const Score once = play(1);
+    const Score fast = play(60);
+    // At x1, as worked out by hand: a refill of 20 cartons 94 s into the
+    // warning does not end it, and the line stops at 183 s all the same;
+    // started again at 300 s with 60 more, it stops at 540 s, unanswered.
+    EXPECT_EQ(once.stops, 2);
+    EXPECT_EQ(once.standing_s, 117 + 60);
+    EXPECT_EQ(once.warnings, 2);
+    EXPECT_EQ(once.missed, 2);
+    EXPECT_EQ(*once.worst_reaction, 94);
+    EXPECT_EQ(fast.stops, once.stops);
+    EXPECT_EQ(fast.by_reason[CARTONS_REASON].count, once.by_reason[CARTONS_REASON].count);
+    EXPECT_NEAR(fast.standing_s, once.standing_s, 0.1);
+    EXPECT_NEAR(*fast.running_share, *once.running_share, 1e-4);
+    EXPECT_EQ(fast.warnings, once.warnings);
+    EXPECT_EQ(fast.answered, once.answered);
+    EXPECT_EQ(fast.missed, once.missed);
+    EXPECT_NEAR(*fast.mean_reaction, *once.mean_reaction, 0.1);
+    EXPECT_NEAR(*fast.worst_reaction, *once.worst_reaction, 0.1);
+    EXPECT_EQ(fast.unchanged_presses, 1);
+    EXPECT_EQ(once.unchanged_presses, 1);
+    EXPECT_EQ(fast.forecasts_asked, 1);
+    EXPECT_EQ(once.scales, std::vector<int>{1});
+    EXPECT_EQ(fast.scales, std::vector<int>{60});
+}
+
+// The par is the plan's shift from the same set-up over the span.
+TEST(Exercise, TheParIsThePlansShift)
+{
+    for (int reaction : {0, 60, 180, 600}) {
+        tolvane::SetUp s = cartons_nearly_out();
+        s.goal = Goal{3600, 0, true, reaction};
+        const Par par = par_of(s, *s.goal);
+        tolvane::SetUp plain = s;
+        plain.goal.reset();
+        Shift shift(plain, 3600, reaction);
+        while (!shift.run(1'000'000)) {
+        }
+        long stops = 0;
+        for (const RunRecord::ByReason& reason : shift.figures().by_reason)
+            stops += reason.count;
+        EXPECT_EQ(par.stops, stops) << reaction;
+        EXPECT_EQ(par.running_share, shift.figures().availability.value_or(1)) << reaction;
+    }
+}
+
+// Moments are kept at the start, each onset, stop and supply action, the
+// oldest dropped past the bound but the start.
+TEST(Exercise, MomentsAreBounded)
+{
+    Trainee t;
+    t.start(tolvane::SetUp{});
+    for (int i = 0; i < 200; ++i) {
+        t.until(i + 1);
+        t.run.line.add_cartons();
+    }
+    EXPECT_EQ(t.moments.size(), Moments::MOST);
+    std::optional<tolvane::Run> start;
+    for (std::optional<tolvane::Run> back = t.moments.back_before(t.run.plot_now()); back;
+         back = t.moments.back_before(back->plot_now()))
+        start = back;
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->plot_now(), 0);
+    EXPECT_EQ(start->record().current().ticks, 0);
+}
+
+}  // namespace
+}  // namespace tolvane
