@@ -72,4 +72,16 @@ Countdown count_down(const PackagingLine& line, double wait, const CountdownMemo
     return c;
 }
 
+Countdown without_forecasts(Countdown countdown)
+{
+    for (Countdown::Box& box : countdown.boxes) {
+        if (box.note == Note::FIRST || box.note == Note::THEN)
+            box.note = Note::NONE;
+        box.seconds.reset();
+        box.said = false;
+    }
+    countdown.if_started.reset();
+    return countdown;
+}
+
 }  // namespace tolvane

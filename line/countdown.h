@@ -78,5 +78,9 @@ constexpr double SAID_AGAIN_AFTER_SECONDS = 60;
 // "changed nothing" notes go by.
 Countdown count_down(const PackagingLine& line, double wait, const CountdownMemory& memory, double line_now,
                      double wall_now);
+// The same without its forecasts, for an exercise that hides them: no box
+// counts down, nothing is said of a coming stop, and nothing of where a Start
+// would lead; the marks at a stop stay, being no forecast.
+Countdown without_forecasts(Countdown countdown);
 
 }  // namespace tolvane

@@ -42,6 +42,7 @@ double Run::plot_now() const { return tolvane::plot_now(record_.current(), line_
 
 void Run::noted(LineEvent event)
 {
+    just_resumed_ = false;
     if (event == LineEvent::TICK)
         tick_pending_ = false;
     // A Start begins the tick schedule afresh, and a stop ends it: the time
@@ -379,18 +380,27 @@ void Run::resume(const Run& moment)
         tried.exercise->ended_clock = line_now();
     }
     const double wall_now = wall();
+    const int scale = time_scale_;  // as the user has it now
+    // Back again before anything happened: the same try, further back.
+    const bool again = just_resumed_;
     *this = moment;
     record_.take_finished(before);
-    record_.set_aside(std::move(tried));
+    if (!again)
+        record_.set_aside(std::move(tried));
     if (ExerciseRecord* e = record_.exercise(); e && before.current().exercise)
-        e->tries = before.current().exercise->tries + 1;
+        e->tries = before.current().exercise->tries + (again ? 0 : 1);
+    if (again)
+        record_.renumber(before.current().number);
     clock_.release(wall_now);
+    clock_.set_scale(scale, wall_now);
+    time_scale_ = scale;
     line.running = false;
     if (line.status == Status::RUNNING)
         line.status = Status::PAUSED;
     tick_pending_ = false;
     due_ms_.reset();
     cancel_wake();
+    just_resumed_ = true;
     arm();
     hooks.refresh();
 }

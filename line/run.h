@@ -117,7 +117,7 @@ public:
     Run moment() const;
     // Back to a moment kept of the present run: the try so far set aside in
     // the record, finished, to compare with; the line stands there, paused
-    // where it ran; a fast-forward ends first.
+    // where it ran, at the time scale in force; a fast-forward ends first.
     void resume(const Run& moment);
 
     // The boxes counting down as the last tick left them, and those that
@@ -158,6 +158,7 @@ private:
     Watch::Boxes began_;
     Operator operator_;
     bool operator_on_ = false;
+    bool just_resumed_ = false;  // back at a moment, and nothing has happened since
 };
 
 }  // namespace tolvane

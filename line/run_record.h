@@ -173,6 +173,8 @@ public:
     void set_aside(Run run);
     // The same record with no finished runs: a moment of the present run kept.
     void forget_finished() { finished_.clear(); }
+    // The present run's number, as another record of the same line gave it.
+    void renumber(int number) { run_.number = number; }
     // The finished runs of another record of the same line.
     void take_finished(const RunRecord& other) { finished_ = other.finished_; }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "line_texts.h"
+#include "widgets.h"
 
 using namespace tolvane;
 
@@ -87,6 +88,119 @@ QString count_text(int count, int maximum, const QString& unit)
         .arg(count)
         .arg(maximum)
         .arg(unit);
+}
+
+namespace {
+
+// A span in whole minutes where it is one ("30 minutes"), else as durations are.
+// (A count the translation tools read is a plain name, not an expression.)
+QString span_text(int seconds)
+{
+    const int minutes = seconds / 60;
+    return seconds % 60 == 0 ? QCoreApplication::translate("TolvaneSimulator", "%n minutes", nullptr, minutes)
+                             : line_texts::duration(seconds);
+}
+
+QString percent(double share) { return local_fixed(share * 100, 0) + QStringLiteral(" %"); }
+
+}  // namespace
+
+QString brief_text(const SetUp& set_up)
+{
+    const Goal goal = goal_of(set_up);
+    QString text = line_texts::translated(situation_of(set_up)) + QLatin1Char(' ');
+    text += goal.standing == 0
+                ? QCoreApplication::translate("TolvaneSimulator", "Keep the line running for %1.")
+                      .arg(span_text(goal.span))
+                : QCoreApplication::translate(
+                      "TolvaneSimulator", "Keep the line running for %1, standing no more than %2 in all.")
+                      .arg(span_text(goal.span), span_text(goal.standing));
+    if (!goal.help)
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("TolvaneSimulator", "The forecasts are hidden: read the levels.");
+    return text;
+}
+
+QString exercise_progress(const Score& score)
+{
+    const int stops = static_cast<int>(score.stops);
+    if (!score.over)
+        return QCoreApplication::translate("TolvaneSimulator", "Exercise: %1 of %2, %n stops", nullptr, stops)
+            .arg(QCoreApplication::translate("TolvaneSimulator", "%1 min")
+                     .arg(static_cast<int>(score.done / 60)),
+                 QCoreApplication::translate("TolvaneSimulator", "%1 min").arg(score.goal.span / 60));
+    if (score.given_up)
+        return QCoreApplication::translate("TolvaneSimulator", "Exercise given up");
+    return score.passed ? QCoreApplication::translate("TolvaneSimulator", "Exercise over: goal reached")
+                        : QCoreApplication::translate("TolvaneSimulator", "Exercise over: goal missed");
+}
+
+QString score_summary(const Score& score)
+{
+    const int stops = static_cast<int>(score.stops);
+    const int par_stops = static_cast<int>(score.par.stops);
+    const QString you =
+        QCoreApplication::translate("TolvaneSimulator", "You: %n stops, %1 running.", nullptr, stops)
+            .arg(percent(score.running_share.value_or(1)));
+    const QString par =
+        QCoreApplication::translate(
+            "TolvaneSimulator", "An operator acting %1 after each warning: %n stops, %2.", nullptr, par_stops)
+            .arg(line_texts::duration(score.goal.par), percent(score.par.running_share));
+    return you + QLatin1Char(' ') + par;
+}
+
+std::vector<std::pair<QString, QString>> score_rows(const Score& score)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    auto add = [&rows](const QString& name, const QString& value) { rows.emplace_back(name, value); };
+    add(QCoreApplication::translate("TolvaneSimulator", "Goal"),
+        score.goal.standing == 0
+            ? QCoreApplication::translate("TolvaneSimulator", "Running for %1")
+                  .arg(span_text(score.goal.span))
+            : QCoreApplication::translate("TolvaneSimulator", "Running for %1, standing no more than %2")
+                  .arg(span_text(score.goal.span), span_text(score.goal.standing)));
+    add(QCoreApplication::translate("TolvaneSimulator", "Outcome"),
+        !score.over ? QCoreApplication::translate("TolvaneSimulator", "Under way: %1 of %2")
+                          .arg(line_texts::duration(score.done), line_texts::duration(score.goal.span))
+        : score.given_up ? QCoreApplication::translate("TolvaneSimulator", "Given up after %1")
+                               .arg(line_texts::duration(score.done))
+        : score.passed ? QCoreApplication::translate("TolvaneSimulator", "Goal reached")
+                       : QCoreApplication::translate("TolvaneSimulator", "Goal missed: stood %1")
+                             .arg(line_texts::duration(score.standing_s)));
+    add(QCoreApplication::translate("TolvaneSimulator", "Against the par"), score_summary(score));
+    for (std::size_t i = 0; i < score.by_reason.size(); ++i) {
+        const int stops = static_cast<int>(score.by_reason[i].count);
+        if (stops > 0)
+            add(line_texts::status(static_cast<StopReason>(i)),
+                QCoreApplication::translate("TolvaneSimulator", "%n stops, standing %1", nullptr, stops)
+                    .arg(line_texts::duration(score.by_reason[i].standing_s)));
+    }
+    const int warnings = static_cast<int>(score.warnings);
+    add(QCoreApplication::translate("TolvaneSimulator", "Warnings"),
+        QCoreApplication::translate("TolvaneSimulator", "%n warnings: %1 answered, %2 missed", nullptr,
+                                    warnings)
+            .arg(score.answered)
+            .arg(score.missed));
+    add(QCoreApplication::translate("TolvaneSimulator", "Reaction to a warning"),
+        score.mean_reaction
+            ? QCoreApplication::translate("TolvaneSimulator", "%1 on average, %2 at the longest")
+                  .arg(line_texts::duration(*score.mean_reaction),
+                       line_texts::duration(*score.worst_reaction))
+            : QCoreApplication::translate("TolvaneSimulator", "No action on a box that warned"));
+    add(QCoreApplication::translate("TolvaneSimulator", "Presses that changed nothing"),
+        QString::number(score.unchanged_presses));
+    add(QCoreApplication::translate("TolvaneSimulator", "Forecast asked (F7)"),
+        QString::number(score.forecasts_asked));
+    QStringList scales;
+    for (int scale : score.scales)
+        scales.append(QCoreApplication::translate("TolvaneSimulator", "x%1").arg(scale));
+    add(QCoreApplication::translate("TolvaneSimulator", "Time scales used"),
+        scales.join(QStringLiteral(", ")));
+    add(QCoreApplication::translate("TolvaneSimulator", "Forecasts"),
+        score.goal.help ? QCoreApplication::translate("TolvaneSimulator", "Shown")
+                        : QCoreApplication::translate("TolvaneSimulator", "Hidden"));
+    add(QCoreApplication::translate("TolvaneSimulator", "Tries"), QString::number(score.tries));
+    return rows;
 }
 
 }  // namespace panel_texts

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
+#include "exercise.h"
 #include "packaging_line.h"
 
 // The main window's words, in the operator's language: its readouts, the
@@ -35,5 +39,17 @@ QString said(const QString& name, const QString& text);
 QString one_line(QString text);
 // Every other readout: "663 / 1000 cartons".
 QString count_text(int count, int maximum, const QString& unit);
+
+// An exercise's brief, in one sentence or two: "The cartons are nearly out.
+// Keep the line running for 30 minutes."
+QString brief_text(const tolvane::SetUp& set_up);
+// Beside the status while it runs: "Exercise: 12 min of 30 min, 1 stop";
+// once over, whether the goal was reached.
+QString exercise_progress(const tolvane::Score& score);
+// The score against the par, in a sentence each: "You: 2 stops, 91 %
+// running. An operator acting 1 min after each warning: 0 stops, 100 %."
+QString score_summary(const tolvane::Score& score);
+// The score in full, a name and a value a row.
+std::vector<std::pair<QString, QString>> score_rows(const tolvane::Score& score);
 
 }  // namespace panel_texts

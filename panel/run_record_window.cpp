@@ -35,6 +35,7 @@
 
 #include "commands.h"
 #include "line_texts.h"
+#include "panel_texts.h"
 #include "screen_fit.h"
 #include "supplies.h"
 #include "widgets.h"
@@ -231,7 +232,7 @@ void set_points(QXYSeries* series, const QList<QPointF>& points)
 // brush, or the supply actions' triangle.
 class Swatch : public QWidget {
 public:
-    enum Kind { LINE, PATCH, TRIANGLE };
+    enum Kind { LINE, PATCH, TRIANGLE, DIAMOND };
     explicit Swatch(Kind kind) : kind_(kind) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
     void set_pen(const QPen& pen)
     {
@@ -271,6 +272,15 @@ protected:
                 painter.setBrush(brush_);
                 painter.drawPolygon(QPolygonF({c + QPointF(0, -side / 2), c + QPointF(side / 2, side / 2),
                                                c + QPointF(-side / 2, side / 2)}));
+                break;
+            }
+            case DIAMOND: {
+                const double half = box.height() * 0.45;
+                const QPointF c = box.center();
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(brush_);
+                painter.drawPolygon(QPolygonF({c + QPointF(0, -half), c + QPointF(half, 0),
+                                               c + QPointF(0, half), c + QPointF(-half, 0)}));
                 break;
             }
         }
@@ -335,6 +345,7 @@ struct RunRecordWindow::RunView {
     std::array<QLineSeries*, STOP_REASON_COUNT> band_edges{};
     std::array<QAreaSeries*, STOP_REASON_COUNT> bands{};
     QScatterSeries* actions = nullptr;
+    QScatterSeries* warnings = nullptr;  // an exercise's, for the debrief
     QTableWidget* table = nullptr;
     int drawn_number = 0;   // the finished run drawn, if any
     double drawn_unit = 0;  // and the unit of its time axis
@@ -344,6 +355,7 @@ struct RunRecordWindow::RunView {
     Key forecast_key;
     std::array<Key, STOP_REASON_COUNT> band_keys{};
     Key action_key;
+    Key warning_key;
     std::vector<Band> drawn_bands;
     std::vector<QGraphicsSimpleTextItem*> band_labels;  // reused from draw to draw
 
@@ -407,6 +419,11 @@ struct RunRecordWindow::RunView {
         actions->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
         actions->setMarkerSize(9);
         add(actions);
+        warnings = new QScatterSeries;
+        warnings->setName(tr("Warnings"));
+        warnings->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+        warnings->setMarkerSize(9);
+        add(warnings);
 
         plot = new QWidget;
         auto* plot_layout = new QVBoxLayout(plot);
@@ -431,6 +448,7 @@ struct RunRecordWindow::RunView {
         for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
             band_keys[i] = add_key(keys, Swatch::PATCH, line_texts::short_name(static_cast<StopReason>(i)));
         action_key = add_key(keys, Swatch::TRIANGLE, tr("Supply actions"));
+        warning_key = add_key(keys, Swatch::DIAMOND, tr("Warnings"));
         plot_layout->addWidget(legend);
         layout->addWidget(plot, 3);
 
@@ -596,10 +614,13 @@ QString RunRecordWindow::figures_text() const
 {
     const double now = clock_();
     const SupplyForecast supplies = supply_forecast_();
+    // An exercise's score in columns of its own, where either run is one.
+    const RunRecord::Run* compared = chosen_run();
+    const bool exercise = record_.current().exercise || (compared && compared->exercise);
     std::vector<std::vector<std::pair<QString, QString>>> runs = {
-        figure_columns(record_.current(), now, supplies, true)};
-    if (const RunRecord::Run* compared = chosen_run())
-        runs.push_back(figure_columns(*compared, now, supplies, false));
+        figure_columns(record_.current(), now, supplies, true, exercise)};
+    if (compared)
+        runs.push_back(figure_columns(*compared, now, supplies, false, exercise));
     // A cell holds no tab or line break of its own.
     auto cell = [](QString text) {
         return text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -746,6 +767,10 @@ void RunRecordWindow::follow_theme()
         view->actions->setColor(palette().color(QPalette::WindowText));
         view->actions->setBorderColor(palette().color(QPalette::WindowText));
         view->action_key.swatch->set_brush(palette().color(QPalette::WindowText));
+        const QColor warned = warning_colour(palette().color(QPalette::Base));
+        view->warnings->setColor(warned);
+        view->warnings->setBorderColor(warned);
+        view->warning_key.swatch->set_brush(warned);
         // The figures read in a disabled window too.
         view->table->setPalette(
             readable_palette(palette(), {QPalette::Active, QPalette::Inactive, QPalette::Disabled}));
@@ -786,10 +811,14 @@ void RunRecordWindow::refresh()
     no_finished_->setVisible(compared == nullptr);
     compared_->column->setVisible(compared != nullptr);
 
-    // The forecast continues the present run from now to the stop it predicts.
+    // The forecast continues the present run from now to the stop it
+    // predicts; an exercise under way may hide it.
     const double now = clock_();
+    const std::optional<ExerciseRecord>& exercise = record_.current().exercise;
+    const bool hidden = exercise && !exercise->over && !exercise->goal.help;
     const std::vector<LevelPoint> ahead =
-        forecast_levels(line_, std::max<long>(1, line_.total_infeed_devices() / FORECAST_POINTS));
+        hidden ? std::vector<LevelPoint>{}
+               : forecast_levels(line_, std::max<long>(1, line_.total_infeed_devices() / FORECAST_POINTS));
     double end = plot_now(record_.current(), now);
     if (!ahead.empty())
         end += ahead.back().tick * UPDATE_MS / 1000.0;
@@ -942,6 +971,14 @@ void RunRecordWindow::draw_actions(RunView& view, const RunRecord::Run& run, dou
         actions.append({action.at / unit, 100});
     set_points(view.actions, actions);
     view.action_key.entry->setVisible(!actions.isEmpty());
+    // An exercise's debrief: where each box began to warn, along the top
+    // below the actions, so that a refill that came too late shows.
+    QList<QPointF> warnings;
+    if (run.exercise)
+        for (const RunRecord::Warning& warning : run.warnings)
+            warnings.append({warning.at / unit, 94});
+    set_points(view.warnings, warnings);
+    view.warning_key.entry->setVisible(!warnings.isEmpty());
     view.action_key.entry->findChild<QLabel*>()->setText(
         run.actions_not_kept > 0 ? tr("Supply actions, marked up to %1").arg(duration(run.actions.back().at))
                                  : tr("Supply actions"));
@@ -992,6 +1029,10 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
         for (const auto& [name, forecast] : supplies)
             rows.emplace_back(tr("Forecast: %1").arg(name), forecast);
     }
+    // An exercise's score, below the run's figures.
+    if (const std::optional<Score> s = score(run, now))
+        for (const auto& row : panel_texts::score_rows(*s))
+            rows.push_back(row);
 
     view.table->setRowCount(static_cast<int>(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -1008,7 +1049,7 @@ void RunRecordWindow::fill_table(RunView& view, const RunRecord::Run& run, doubl
 std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const RunRecord::Run& run,
                                                                          double now,
                                                                          const SupplyForecast& supplies,
-                                                                         bool present) const
+                                                                         bool present, bool exercise) const
 {
     const RunFigures f = figures(run, now);
     auto number = [](std::optional<double> value, int decimals) {
@@ -1054,5 +1095,49 @@ std::vector<std::pair<QString, QString>> RunRecordWindow::figure_columns(const R
     add(tr("Supply actions not shown in the plot"), QString::number(run.actions_not_kept));
     for (const auto& [name, forecast] : supplies)
         add(tr("Forecast: %1").arg(name), present ? forecast : QString());
+    if (exercise)
+        add_score_columns(columns, score(run, now));
     return columns;
+}
+
+// An exercise's score as numbers a spreadsheet takes; empty for a run that
+// is no exercise.
+void RunRecordWindow::add_score_columns(std::vector<std::pair<QString, QString>>& columns,
+                                        const std::optional<Score>& s) const
+{
+    auto add = [&columns, &s](const QString& header, const std::function<QString(const Score&)>& cell) {
+        columns.emplace_back(header, s ? cell(*s) : QString());
+    };
+    add(tr("Exercise: span (s)"), [](const Score& s) { return QString::number(s.goal.span); });
+    add(tr("Exercise: standing allowed (s)"),
+        [](const Score& s) { return QString::number(s.goal.standing); });
+    add(tr("Exercise: forecasts shown"), [](const Score& s) { return s.goal.help ? tr("yes") : tr("no"); });
+    add(tr("Exercise: done (s)"), [](const Score& s) { return local_fixed(s.done, 1); });
+    add(tr("Exercise: goal reached"), [](const Score& s) {
+        return !s.over || s.given_up ? QString() : s.passed ? tr("yes") : tr("no");
+    });
+    add(tr("Exercise: running (%)"),
+        [](const Score& s) { return local_fixed(s.running_share.value_or(1) * 100, 1); });
+    add(tr("Exercise: stops"), [](const Score& s) { return QString::number(s.stops); });
+    add(tr("Exercise: warnings"), [](const Score& s) { return QString::number(s.warnings); });
+    add(tr("Exercise: warnings answered"), [](const Score& s) { return QString::number(s.answered); });
+    add(tr("Exercise: warnings missed"), [](const Score& s) { return QString::number(s.missed); });
+    add(tr("Exercise: mean reaction (s)"),
+        [](const Score& s) { return s.mean_reaction ? local_fixed(*s.mean_reaction, 1) : QString(); });
+    add(tr("Exercise: worst reaction (s)"),
+        [](const Score& s) { return s.worst_reaction ? local_fixed(*s.worst_reaction, 1) : QString(); });
+    add(tr("Exercise: presses that changed nothing"),
+        [](const Score& s) { return QString::number(s.unchanged_presses); });
+    add(tr("Exercise: forecast asked (F7)"),
+        [](const Score& s) { return QString::number(s.forecasts_asked); });
+    add(tr("Exercise: time scales used"), [](const Score& s) {
+        QStringList scales;
+        for (int scale : s.scales)
+            scales.append(QStringLiteral("x%1").arg(scale));
+        return scales.join(QStringLiteral("; "));
+    });
+    add(tr("Exercise: try"), [](const Score& s) { return QString::number(s.tries); });
+    add(tr("Par: reaction time (s)"), [](const Score& s) { return QString::number(s.goal.par); });
+    add(tr("Par: stops"), [](const Score& s) { return QString::number(s.par.stops); });
+    add(tr("Par: running (%)"), [](const Score& s) { return local_fixed(s.par.running_share * 100, 1); });
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "exercise.h"
 #include "forecast.h"
 #include "run_record.h"
 
@@ -96,8 +97,10 @@ private:
     void fill_table(RunView& view, const tolvane::RunRecord::Run& run, double now, bool present);
     // `supplies`: each supply's forecast, in the present run's columns only.
     std::vector<std::pair<QString, QString>> figure_columns(const tolvane::RunRecord::Run& run, double now,
-                                                            const SupplyForecast& supplies,
-                                                            bool present) const;
+                                                            const SupplyForecast& supplies, bool present,
+                                                            bool exercise) const;
+    void add_score_columns(std::vector<std::pair<QString, QString>>& columns,
+                           const std::optional<tolvane::Score>& score) const;
     const tolvane::RunRecord::Run* chosen_run() const;
     void list_finished_runs();
     void arrange(bool stacked);

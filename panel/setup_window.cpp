@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -180,9 +182,12 @@ QValidator::State SpeedBox::validate(QString& text, int&) const
     return begins ? QValidator::Intermediate : QValidator::Invalid;
 }
 
-SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<void(const SetUp&)> apply,
-                         QWidget* parent)
-    : QDialog(parent), line_now_(std::move(line_now)), apply_(std::move(apply))
+SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<bool(const SetUp&)> apply,
+                         std::function<void(const SetUp&)> exercise, QWidget* parent)
+    : QDialog(parent),
+      line_now_(std::move(line_now)),
+      apply_(std::move(apply)),
+      exercise_(std::move(exercise))
 {
     setWindowTitle(tr("Set Up the Line - Tolvane Simulator"));
     setObjectName(QStringLiteral("set_up"));
@@ -199,6 +204,7 @@ SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<void(con
     outer->setContentsMargins(0, 0, 0, 0);
 
     build_fields(outer);
+    outer->addWidget(build_goal());
 
     // What it will do, worked out as it is edited; and what a paste found.
     outcome_ = new QLabel;
@@ -301,6 +307,9 @@ QHBoxLayout* SetUpWindow::build_buttons()
     copy->setToolTip(tr("Copy this set-up as a line of text"));
     auto* paste = new QPushButton(tr("Paste"));
     paste->setToolTip(tr("Fill in the set-up on the clipboard"));
+    auto* exercise = new QPushButton(tr("Start E&xercise"));
+    exercise->setToolTip(
+        tr("Apply this set-up and start an exercise from it: its goal, the trainee the operator"));
     auto* apply_button = new QPushButton(tr("&Apply"));
     apply_button->setToolTip(tr("Make this the line's set-up, and put the line in its state: a new run"));
     apply_button->setDefault(true);
@@ -308,6 +317,7 @@ QHBoxLayout* SetUpWindow::build_buttons()
     for (QPushButton* b : {defaults, from_line, copy, paste})
         buttons->addWidget(b);
     buttons->addStretch();
+    buttons->addWidget(exercise);
     buttons->addWidget(apply_button);
     buttons->addWidget(close);
     QObject::connect(defaults, &QPushButton::clicked, this, [this] { show_set_up(SetUp{}); });
@@ -315,9 +325,10 @@ QHBoxLayout* SetUpWindow::build_buttons()
     QObject::connect(copy, &QPushButton::clicked, this, [this] { this->copy(); });
     QObject::connect(paste, &QPushButton::clicked, this, [this] { this->paste(); });
     QObject::connect(apply_button, &QPushButton::clicked, this, [this] {
-        apply_(set_up());
-        show_message(tr("Applied: %1").arg(line_texts::set_up_title(set_up())));
+        if (apply_(set_up()))
+            show_message(tr("Applied: %1").arg(line_texts::set_up_title(set_up())));
     });
+    QObject::connect(exercise, &QPushButton::clicked, this, [this] { exercise_(set_up()); });
     QObject::connect(close, &QPushButton::clicked, this, &QDialog::close);
     return buttons;
 }
@@ -333,6 +344,8 @@ SetUp SetUpWindow::set_up() const
     for (const SetUpField& f : SET_UP_FIELDS)
         if (f.applies && !f.applies(s))
             s.*f.number = 0;
+    if (goal_->isChecked())
+        s.goal = Goal{span_->value() * 60, standing_->value(), help_->isChecked(), par_->value()};
     return s;
 }
 
@@ -357,8 +370,55 @@ void SetUpWindow::show_set_up(const SetUp& s)
     for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
         if (fields_[i])
             fields_[i]->setValue(s.*SET_UP_FIELDS[i].number);
+    goal_->setChecked(s.goal.has_value());
+    show_goal(goal_of(s));
     showing_ = false;
     follow();
+}
+
+// An exercise's goal: the set-up's own, where it has one; else, shown but
+// not to be edited, its starting point's, which an exercise then takes.
+QGroupBox* SetUpWindow::build_goal()
+{
+    goal_ = new QGroupBox(tr("Its own exercise &goal"));
+    goal_->setCheckable(true);
+    goal_->setToolTip(
+        tr("An exercise from this set-up keeps to this goal; without one of its own it "
+           "takes its starting point's"));
+    auto* form = new QFormLayout(goal_);
+    span_ = new QSpinBox;
+    span_->setRange(SHORTEST_SPAN / 60, LONGEST_SPAN / 60);
+    span_->setSuffix(tr(" min", "minutes"));
+    span_->setAlignment(Qt::AlignRight);
+    form->addRow(tr("D&uration, running and standing:"), span_);
+    standing_ = new QSpinBox;
+    standing_->setSuffix(tr(" s", "seconds"));
+    standing_->setAlignment(Qt::AlignRight);
+    form->addRow(tr("Standing allo&wed in all:"), standing_);
+    help_ = new QCheckBox(tr("Show the forecasts (&help)"));
+    help_->setToolTip(
+        tr("The boxes' countdowns, the coming stops, F7 and what screen readers are told of them"));
+    form->addRow(help_);
+    par_ = new ReactionBox(Goal{}.par);
+    par_->setAccessibleName(tr("The par operator's reaction time"));
+    form->addRow(tr("The par operator acts after:"), par_);
+    for (QSpinBox* box : {span_, standing_, static_cast<QSpinBox*>(par_)})
+        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
+    QObject::connect(help_, &QCheckBox::toggled, this, [this] { follow(); });
+    QObject::connect(goal_, &QGroupBox::toggled, this, [this] { follow(); });
+    return goal_;
+}
+
+void SetUpWindow::show_goal(const Goal& goal)
+{
+    const bool was = showing_;
+    showing_ = true;
+    span_->setValue(goal.span / 60);
+    standing_->setRange(0, goal.span);
+    standing_->setValue(goal.standing);
+    help_->setChecked(goal.help);
+    par_->show(goal.par);
+    showing_ = was;
 }
 
 // The fields keep to the line's rules as they change (the active tray from 1
@@ -369,6 +429,10 @@ void SetUpWindow::follow()
     if (showing_)
         return;
     fit_ranges(set_up());
+    standing_->setMaximum(span_->value() * 60);
+    // Without a goal of its own, the starting point's.
+    if (!goal_->isChecked())
+        show_goal(goal_of(set_up()));
     const SetUp s = set_up();
     int point = with_levels(s, SetUp{}) == s ? 1 : 0;
     for (std::size_t i = 0; i < PRESETS.size(); ++i)

@@ -46,8 +46,9 @@ class SetUpWindow : public QDialog {
 public:
     // `line_now`: the line as it stands, as a set-up; `apply`: makes a set-up
     // the one in force.
-    SetUpWindow(std::function<tolvane::SetUp()> line_now, std::function<void(const tolvane::SetUp&)> apply,
-                QWidget* parent);
+    // `exercise`: starts an exercise from a set-up.
+    SetUpWindow(std::function<tolvane::SetUp()> line_now, std::function<bool(const tolvane::SetUp&)> apply,
+                std::function<void(const tolvane::SetUp&)> exercise, QWidget* parent);
 
     tolvane::SetUp set_up() const;
     void show_set_up(const tolvane::SetUp& set_up);
@@ -68,10 +69,13 @@ private:
     void build_fields(class QVBoxLayout* outer);
     class QHBoxLayout* build_buttons();
     void fit_ranges(const tolvane::SetUp& s);
+    class QGroupBox* build_goal();
+    void show_goal(const tolvane::Goal& goal);
     void follow();
 
     std::function<tolvane::SetUp()> line_now_;
-    std::function<void(const tolvane::SetUp&)> apply_;
+    std::function<bool(const tolvane::SetUp&)> apply_;
+    std::function<void(const tolvane::SetUp&)> exercise_;
     QComboBox* starting_point_ = nullptr;
     std::array<QRadioButton*, 2> modes_{};
     // A field for each of the set-up's numbers, in the order of its table;
@@ -80,6 +84,11 @@ private:
     QLabel* outcome_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* refused_sign_ = nullptr;
+    class QGroupBox* goal_ = nullptr;  // checked: the set-up has a goal of its own
+    QSpinBox* span_ = nullptr;         // minutes
+    QSpinBox* standing_ = nullptr;     // seconds
+    class QCheckBox* help_ = nullptr;
+    class ReactionBox* par_ = nullptr;
     class QFormLayout* form_ = nullptr;
     bool showing_ = false;  // the fields are being set from a set-up
 };

@@ -164,6 +164,8 @@ void TolvaneSimulator::wire_run()
             update_display();
     };
     run_.hooks.fast_forward_ended = [this](Leap how) { fast_forward_ended(how); };
+    run_.hooks.moment = [this] { moments_.keep(run_); };
+    run_.hooks.exercise_over = [this] { exercise_over(); };
     news_timer_.setSingleShot(true);
     QObject::connect(&news_timer_, &QTimer::timeout, &news_timer_, [this] { say_waiting_news(); });
 }
@@ -178,8 +180,9 @@ TolvaneSimulator::~TolvaneSimulator()
 
 Countdown TolvaneSimulator::count_down() const
 {
-    return tolvane::count_down(line, run_.pending_wait(), countdown_memory_, run_.line_now(),
-                               steady_seconds());
+    const Countdown countdown =
+        tolvane::count_down(line, run_.pending_wait(), countdown_memory_, run_.line_now(), steady_seconds());
+    return run_.forecasts_hidden() ? without_forecasts(countdown) : countdown;
 }
 
 // Durations are line time; said so while it runs faster than the clock.
@@ -303,7 +306,8 @@ void TolvaneSimulator::open_record()
                 const ForecastTexts texts = forecast_texts();
                 RunRecordWindow::SupplyForecast supplies;
                 for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-                    supplies[i] = {frame_of(static_cast<StopReason>(i))->title(), texts.boxes[i]};
+                    supplies[i] = {frame_of(static_cast<StopReason>(i))->title(),
+                                   run_.forecasts_hidden() ? hidden_text() : texts.boxes[i]};
                 return supplies;
             },
             {commands_.copy, commands_.copy_levels, commands_.close_record}, help_menu_, &root);
@@ -482,6 +486,7 @@ void TolvaneSimulator::build_commands()
     build_supply_commands();
     build_set_up_commands();
     build_operator_commands();
+    build_exercise_commands();
     build_view_commands();
 }
 
@@ -501,6 +506,8 @@ void TolvaneSimulator::build_run_commands()
     });
     c.reset = add_command(tr("Reset"), tr("Put the line back to the set-up in force, its speed included"),
                           {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] {
+                              if (!exercise_may_end())
+                                  return;
                               line.reset();
                               announce_reset(tr("Reset"));
                           });
@@ -525,6 +532,10 @@ void TolvaneSimulator::build_run_commands()
             add_command(name, tr("Choose %1 (this resets the line)").arg(name),
                         {QKeySequence(Qt::ALT | (mode == PackMode::FOUR_PACK ? Qt::Key_4 : Qt::Key_1))},
                         [this, i, mode, name] {
+                            if (!exercise_may_end()) {
+                                show_mode();
+                                return;
+                            }
                             line.mode = mode;
                             line.change_mode();
                             if (!mode_radios_[i]->isChecked()) {
@@ -586,19 +597,28 @@ void TolvaneSimulator::paste_set_up()
 }
 
 // The set-up in force, and the line in its state: a new run.
-void TolvaneSimulator::apply_set_up(const SetUp& set_up)
+bool TolvaneSimulator::apply_set_up(const SetUp& set_up)
 {
+    if (!exercise_may_end())
+        return false;
     line.apply(set_up);
     if (set_up_window_)
         set_up_window_->show_set_up(set_up);  // the set-up in force, however applied
     if (plan_window_)
         plan_window_->set_up_changed();
+    show_mode();
+    announce_reset(tr("Set up: %1").arg(line_texts::set_up_title(set_up)));
+    return true;
+}
+
+// The mode radios show the line's mode, however it was chosen.
+void TolvaneSimulator::show_mode()
+{
     const std::size_t mode = line.mode == PackMode::ONE_PACK ? 1 : 0;
     if (!mode_radios_[mode]->isChecked()) {
         const QSignalBlocker quiet(mode_radios_[mode]);
         mode_radios_[mode]->setChecked(true);
     }
-    announce_reset(tr("Set up: %1").arg(line_texts::set_up_title(set_up)));
 }
 
 // The operator's switch, and the plan of shifts.
@@ -636,6 +656,11 @@ void TolvaneSimulator::set_operator_on(bool on)
 {
     if (on == run_.operator_on())
         return;
+    // The trainee is an exercise's operator: the model operator ends it.
+    if (on && !exercise_may_end()) {
+        commands_.operate->setChecked(false);
+        return;
+    }
     run_.set_operator(on);
     if (commands_.operate->isChecked() != on)
         commands_.operate->setChecked(on);
@@ -680,7 +705,8 @@ void TolvaneSimulator::open_set_up()
 {
     if (!set_up_window_) {
         set_up_window_ = new SetUpWindow([this] { return set_up_of(line); },
-                                         [this](const SetUp& set_up) { apply_set_up(set_up); }, &root);
+                                         [this](const SetUp& set_up) { return apply_set_up(set_up); },
+                                         [this](const SetUp& set_up) { start_exercise(set_up); }, &root);
         set_up_window_->addActions({commands_.copy_set_up, commands_.paste_set_up});
         set_up_window_->show_set_up(line.set_up);
     }
@@ -954,7 +980,8 @@ QGroupBox* TolvaneSimulator::build_supply_box(Box& box, const Supply& s)
         }
     // It says when it runs out or fills, and shows it as its tooltip.
     describe_on_demand(box.frame, [this, r = s.stop] {
-        const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
+        const QString tip =
+            run_.forecasts_hidden() ? hidden_text() : forecast_texts().boxes[static_cast<std::size_t>(r)];
         return marked_ == r ? tr("Stops the line; %1", "the forecast of a box").arg(tip) : tip;
     });
     box.frame->setTitle(box.caption);
@@ -1010,7 +1037,8 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     status_label = new QLabel;
     // The window's status bar, to screen readers, with the forecast as its description.
     status_label->setObjectName(QLatin1String(STATUS_LINE_NAME));
-    describe_on_demand(status_label, [this] { return forecast_texts().stop; });
+    describe_on_demand(status_label,
+                       [this] { return run_.forecasts_hidden() ? hidden_text() : forecast_texts().stop; });
     status_label->installEventFilter(window_events_.get());
     status_label->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     // As wide as its longest text, so that what stands beside it stays put.
@@ -1029,7 +1057,12 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     coming_label_->setAccessibleDescription(tr("Coming stops"));
     status_row->addSpacing(20);
     status_row->addWidget(coming_label_, 1);
-    // At the right, whether an operator serves the line.
+    // At the right, how far an exercise has come, or whether an operator
+    // serves the line.
+    exercise_label_ = new QLabel;
+    exercise_label_->setObjectName(QStringLiteral("exercise_progress"));
+    status_row->addSpacing(20);
+    status_row->addWidget(exercise_label_);
     operator_label_ = new QLabel;
     operator_label_->setObjectName(QStringLiteral("operator"));
     status_row->addSpacing(20);
@@ -1155,6 +1188,7 @@ void TolvaneSimulator::update_display()
     status_label->setText(status);
     set_name(status_label, status);
 
+    show_exercise();
     const Countdown countdown = count_down();
     countdown_memory_ = countdown.memory;
     show_marks(countdown);
@@ -1359,6 +1393,10 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 // same moment.
 QString TolvaneSimulator::forecast_tip(const QObject* watched) const
 {
+    if (run_.forecasts_hidden() &&
+        (watched == status_label ||
+         std::find(level_frames_.begin(), level_frames_.end(), watched) != level_frames_.end()))
+        return hidden_text();
     if (watched == status_label)
         return tr("%1\nThe run record: %2", "the forecast; the key of the run record")
             .arg(forecast_texts().stop, keys_text(commands_.record));
@@ -1400,7 +1438,8 @@ void TolvaneSimulator::follow_forecast_tip()
 void TolvaneSimulator::show_forecast_tip()
 {
     update_display();
-    const QString text = forecast_texts().stop;
+    run_.note_forecast_asked();
+    const QString text = run_.forecasts_hidden() ? hidden_text() : forecast_texts().stop;
     tip_owner_ = status_label;
     tip_at_ = status_label->mapToGlobal(QPoint(0, status_label->height()));
     tip_text_ = text;

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "countdown.h"
+#include "exercise.h"
 #include "forecast.h"
 #include "run.h"
 #include "supplies.h"
@@ -145,7 +146,17 @@ public:
     // set-up in force, the line in its state, a new run.
     void open_set_up();
     SetUpWindow* set_up_window() const { return set_up_window_; }
-    void apply_set_up(const tolvane::SetUp& set_up);
+    // Whether it applied: an exercise under way may be kept on instead.
+    bool apply_set_up(const tolvane::SetUp& set_up);
+
+    // An exercise from the set-up (Ctrl+T, or the set-up window's Start
+    // Exercise): applied, the brief shown, the trainee the operator.
+    void start_exercise(const tolvane::SetUp& set_up);
+    // Back to the last moment of the exercise kept before now (Ctrl+B).
+    void go_back();
+    // Asks the user before something ends an exercise under way; whether to
+    // go on (the exercise then given up). Tests put an answer in its place.
+    std::function<bool(const QString& question)> confirm;
 
     // The operator who serves the line (Ctrl+O), and its reaction time, the
     // same in the plan window; the record notes it on the run.
@@ -201,6 +212,8 @@ private:
         QAction* set_up = nullptr;
         QAction* operate = nullptr;  // checked while the operator serves the line
         QAction* plan = nullptr;
+        QAction* exercise = nullptr;  // start one from the set-up in force
+        QAction* back = nullptr;      // back to the last moment kept
         QAction* copy_set_up = nullptr;
         QAction* paste_set_up = nullptr;
         QAction* forecast = nullptr;
@@ -264,6 +277,12 @@ private:
     void show_shortcuts();
     void show_about();
     void refresh_soon();
+    void show_mode();
+    bool exercise_may_end();
+    void exercise_over();
+    void show_exercise();
+    void build_exercise_commands();
+    static QString hidden_text();
     // Whether durations are said to be line time: it runs faster than the clock.
     bool line_time() const;
     QString fast_forward_note() const;
@@ -282,6 +301,11 @@ private:
     QCheckBox* operator_box_ = nullptr;
     ReactionBox* reaction_box_ = nullptr;
     QLabel* operator_label_ = nullptr;  // beside the status line: who serves the line
+    QLabel* exercise_label_ = nullptr;  // beside it: how far an exercise has come
+    tolvane::Moments moments_;          // of the exercise, to go back to
+    QPointer<QWidget> brief_;           // the exercise's brief, while open
+    QPointer<QWidget> score_;           // its score, while open
+    QTimer exercise_timer_;             // shows how far it has come while the line stands
     // Receives the window's events (new palette, tooltips) and is the
     // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;

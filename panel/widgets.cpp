@@ -638,11 +638,11 @@ void ReactionBox::show(double seconds)
     setValue(static_cast<int>(seconds));
 }
 
-QDialog* keys_window(QWidget& owner, const QString& title, const QString& text)
+QDialog* keys_window(QWidget& owner, const QString& title, const QString& text, const QString& name)
 {
     auto* window = new QDialog(&owner);
     window->setWindowTitle(title);
-    window->setObjectName(QStringLiteral("shortcuts"));
+    window->setObjectName(name);
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(window);
     auto* scroll = new FittingScrollArea;

@@ -129,10 +129,12 @@ public:
     QSize sizeHint() const override;
 };
 
-// A window of `owner`'s (the keyboard shortcuts list) that shows a text of
-// rich text, scrolling where the screen is lower than it, with a Close
-// button; deleted once closed. Its text is the label named "keys".
-QDialog* keys_window(QWidget& owner, const QString& title, const QString& text);
+// A window of `owner`'s (the keyboard shortcuts list, an exercise's score)
+// that shows a text of rich text, scrolling where the screen is lower than
+// it, with a Close button; deleted once closed. Its text is the label named
+// "keys"; the window is named `name`.
+QDialog* keys_window(QWidget& owner, const QString& title, const QString& text,
+                     const QString& name = QStringLiteral("shortcuts"));
 
 // A row of widgets from left to right, each a given gap after the one before,
 // that wraps onto further lines where the row is narrower than its widgets

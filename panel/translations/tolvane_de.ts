@@ -272,6 +272,42 @@
         <source>Pallets replaced</source>
         <translation>Palettenwechsel</translation>
     </message>
+    <message>
+        <source>The infeed is nearly empty.</source>
+        <translation>Der Zulauf ist fast leer.</translation>
+    </message>
+    <message>
+        <source>The tray outfeed is nearly full.</source>
+        <translation>Der Tray-Auslauf ist fast voll.</translation>
+    </message>
+    <message>
+        <source>The cartons are nearly out.</source>
+        <translation>Die Faltschachteln sind fast aus.</translation>
+    </message>
+    <message>
+        <source>The IFUs are nearly out.</source>
+        <translation>Die IFUs sind fast aus.</translation>
+    </message>
+    <message>
+        <source>The cases are nearly out.</source>
+        <translation>Die Versandkartons sind fast aus.</translation>
+    </message>
+    <message>
+        <source>The pallet is nearly full.</source>
+        <translation>Die Palette ist fast voll.</translation>
+    </message>
+    <message>
+        <source>The cartons and the IFUs are nearly out, both at once.</source>
+        <translation>Die Faltschachteln und die IFUs sind fast aus, beide zugleich.</translation>
+    </message>
+    <message>
+        <source>The line starts from its start values.</source>
+        <translation>Die Linie beginnt mit ihren Startwerten.</translation>
+    </message>
+    <message>
+        <source>The line starts from a set-up of the trainer&apos;s.</source>
+        <translation>Die Linie beginnt mit einer Einrichtung des Trainers.</translation>
+    </message>
 </context>
 <context>
     <name>PlanWindow</name>
@@ -669,6 +705,94 @@
         <source>Supply actions, marked up to %1</source>
         <translation>Nachschubaktionen, markiert bis %1</translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Exercise: span (s)</source>
+        <translation>Übung: Dauer (s)</translation>
+    </message>
+    <message>
+        <source>Exercise: standing allowed (s)</source>
+        <translation>Übung: erlaubter Stillstand (s)</translation>
+    </message>
+    <message>
+        <source>Exercise: forecasts shown</source>
+        <translation>Übung: Prognosen gezeigt</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Exercise: done (s)</source>
+        <translation>Übung: absolviert (s)</translation>
+    </message>
+    <message>
+        <source>Exercise: goal reached</source>
+        <translation>Übung: Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>Exercise: running (%)</source>
+        <translation>Übung: Laufanteil (%)</translation>
+    </message>
+    <message>
+        <source>Exercise: stops</source>
+        <translation>Übung: Stopps</translation>
+    </message>
+    <message>
+        <source>Exercise: warnings</source>
+        <translation>Übung: Warnungen</translation>
+    </message>
+    <message>
+        <source>Exercise: warnings answered</source>
+        <translation>Übung: beantwortete Warnungen</translation>
+    </message>
+    <message>
+        <source>Exercise: warnings missed</source>
+        <translation>Übung: verpasste Warnungen</translation>
+    </message>
+    <message>
+        <source>Exercise: mean reaction (s)</source>
+        <translation>Übung: mittlere Reaktion (s)</translation>
+    </message>
+    <message>
+        <source>Exercise: worst reaction (s)</source>
+        <translation>Übung: längste Reaktion (s)</translation>
+    </message>
+    <message>
+        <source>Exercise: presses that changed nothing</source>
+        <translation>Übung: wirkungslose Klicks</translation>
+    </message>
+    <message>
+        <source>Exercise: forecast asked (F7)</source>
+        <translation>Übung: Prognose abgefragt (F7)</translation>
+    </message>
+    <message>
+        <source>Exercise: time scales used</source>
+        <translation>Übung: genutzte Zeitraffer</translation>
+    </message>
+    <message>
+        <source>Exercise: try</source>
+        <translation>Übung: Versuch</translation>
+    </message>
+    <message>
+        <source>Par: reaction time (s)</source>
+        <translation>Vergleich: Reaktionszeit (s)</translation>
+    </message>
+    <message>
+        <source>Par: stops</source>
+        <translation>Vergleich: Stopps</translation>
+    </message>
+    <message>
+        <source>Par: running (%)</source>
+        <translation>Vergleich: Laufanteil (%)</translation>
+    </message>
 </context>
 <context>
     <name>SetUpWindow</name>
@@ -828,10 +952,6 @@
         <translation>Dies ist keine Einrichtung: Eine Einrichtung ist eine Zeile, die mit &quot;tolvane-setup %1&quot; beginnt</translation>
     </message>
     <message>
-        <source>version: set-ups of version %1 are not known here; this program reads version %2</source>
-        <translation>version: Einrichtungen der Version %1 sind hier unbekannt; dieses Programm liest Version %2</translation>
-    </message>
-    <message>
         <source>mode: &quot;%1&quot; is no mode; it is 4-Pack or 1-Pack</source>
         <translation>mode: &quot;%1&quot; ist kein Modus; er lautet 4-Pack oder 1-Pack</translation>
     </message>
@@ -937,6 +1057,60 @@
     <message>
         <source>%4: %1 is less than %2</source>
         <translation>%4: %1 ist weniger als %2</translation>
+    </message>
+    <message>
+        <source>version: set-ups of version %1 are not known here; this program reads set-ups up to version %2</source>
+        <translation>version: Einrichtungen der Version %1 sind hier unbekannt; dieses Programm liest Einrichtungen bis Version %2</translation>
+    </message>
+    <message>
+        <source>Start E&amp;xercise</source>
+        <translation>Ü&amp;bung starten</translation>
+    </message>
+    <message>
+        <source>Apply this set-up and start an exercise from it: its goal, the trainee the operator</source>
+        <translation>Diese Einrichtung übernehmen und eine Übung damit starten: ihr Ziel, der Lernende als Bediener</translation>
+    </message>
+    <message>
+        <source>Its own exercise &amp;goal</source>
+        <translation>Eigenes Übungs&amp;ziel</translation>
+    </message>
+    <message>
+        <source>An exercise from this set-up keeps to this goal; without one of its own it takes its starting point&apos;s</source>
+        <translation>Eine Übung mit dieser Einrichtung hält sich an dieses Ziel; ohne eigenes gilt das ihrer Ausgangslage</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>minutes</comment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>D&amp;uration, running and standing:</source>
+        <translation>Da&amp;uer, Lauf und Stillstand:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Standing allo&amp;wed in all:</source>
+        <translation>Erlaubter Still&amp;stand insgesamt:</translation>
+    </message>
+    <message>
+        <source>Show the forecasts (&amp;help)</source>
+        <translation>Prognosen zeigen (&amp;Hilfe)</translation>
+    </message>
+    <message>
+        <source>The boxes&apos; countdowns, the coming stops, F7 and what screen readers are told of them</source>
+        <translation>Die Countdowns der Felder, die kommenden Stopps, F7 und was Bildschirmleser davon hören</translation>
+    </message>
+    <message>
+        <source>The par operator&apos;s reaction time</source>
+        <translation>Reaktionszeit des Vergleichsbedieners</translation>
+    </message>
+    <message>
+        <source>The par operator acts after:</source>
+        <translation>Der Vergleichsbediener handelt nach:</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1697,220 @@ Das Laufprotokoll: %2</translation>
     <message>
         <source>%1, in the plan</source>
         <translation>%1, im Plan</translation>
+    </message>
+    <message>
+        <source>Start Exercise</source>
+        <translation>Übung starten</translation>
+    </message>
+    <message>
+        <source>Start an exercise from the set-up in force: its goal, the trainee the operator</source>
+        <translation>Eine Übung mit der geltenden Einrichtung starten: ihr Ziel, der Lernende als Bediener</translation>
+    </message>
+    <message>
+        <source>Back to the Warning</source>
+        <translation>Zurück zur Warnung</translation>
+    </message>
+    <message>
+        <source>Put the exercise back at the last warning, stop or action before now</source>
+        <translation>Die Übung auf die letzte Warnung, den letzten Stopp oder die letzte Aktion vor jetzt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>End the Exercise? - Tolvane Simulator</source>
+        <translation>Übung beenden? - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>Exercise - Tolvane Simulator</source>
+        <translation>Übung - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>%1
+
+Start the line when ready (%2).</source>
+        <translation>%1
+
+Starten Sie die Linie, wenn Sie bereit sind (%2).</translation>
+    </message>
+    <message>
+        <source>Exercise: %1</source>
+        <translation>Übung: %1</translation>
+    </message>
+    <message>
+        <source>No earlier moment of the exercise is kept</source>
+        <translation>Kein früherer Zeitpunkt der Übung ist gespeichert</translation>
+    </message>
+    <message>
+        <source>Back to %1 into the exercise; the line is paused there</source>
+        <translation>Zurück zu %1 in der Übung; die Linie ist dort angehalten</translation>
+    </message>
+    <message>
+        <source>This ends the exercise under way, and shows its score. End it?</source>
+        <translation>Dies beendet die laufende Übung und zeigt ihre Wertung. Beenden?</translation>
+    </message>
+    <message>
+        <source>The exercise goes on</source>
+        <translation>Die Übung geht weiter</translation>
+    </message>
+    <message>
+        <source>Exercise Score - Tolvane Simulator</source>
+        <translation>Übungswertung - Tolvane Simulator</translation>
+    </message>
+    <message>
+        <source>The forecasts are hidden in this exercise: read the levels</source>
+        <translation>Die Prognosen sind in dieser Übung verborgen: lesen Sie die Füllstände</translation>
+    </message>
+    <message>
+        <source>Keep the line running for %1.</source>
+        <translation>Halten Sie die Linie %1 lang in Betrieb.</translation>
+    </message>
+    <message>
+        <source>Keep the line running for %1, standing no more than %2 in all.</source>
+        <translation>Halten Sie die Linie %1 lang in Betrieb, mit insgesamt höchstens %2 Stillstand.</translation>
+    </message>
+    <message>
+        <source>The forecasts are hidden: read the levels.</source>
+        <translation>Die Prognosen sind verborgen: lesen Sie die Füllstände.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Exercise given up</source>
+        <translation>Übung aufgegeben</translation>
+    </message>
+    <message>
+        <source>Exercise over: goal reached</source>
+        <translation>Übung vorbei: Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>Exercise over: goal missed</source>
+        <translation>Übung vorbei: Ziel verfehlt</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Running for %1</source>
+        <translation>%1 in Betrieb</translation>
+    </message>
+    <message>
+        <source>Running for %1, standing no more than %2</source>
+        <translation>%1 in Betrieb, höchstens %2 Stillstand</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Under way: %1 of %2</source>
+        <translation>Läuft: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Given up after %1</source>
+        <translation>Aufgegeben nach %1</translation>
+    </message>
+    <message>
+        <source>Goal reached</source>
+        <translation>Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>Goal missed: stood %1</source>
+        <translation>Ziel verfehlt: %1 Stillstand</translation>
+    </message>
+    <message>
+        <source>Against the par</source>
+        <translation>Im Vergleich</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Reaction to a warning</source>
+        <translation>Reaktion auf eine Warnung</translation>
+    </message>
+    <message>
+        <source>%1 on average, %2 at the longest</source>
+        <translation>%1 im Mittel, %2 am längsten</translation>
+    </message>
+    <message>
+        <source>No action on a box that warned</source>
+        <translation>Keine Aktion an einem warnenden Feld</translation>
+    </message>
+    <message>
+        <source>Presses that changed nothing</source>
+        <translation>Wirkungslose Klicks</translation>
+    </message>
+    <message>
+        <source>Forecast asked (F7)</source>
+        <translation>Prognose abgefragt (F7)</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>x%1</translation>
+    </message>
+    <message>
+        <source>Time scales used</source>
+        <translation>Genutzte Zeitraffer</translation>
+    </message>
+    <message>
+        <source>Forecasts</source>
+        <translation>Prognosen</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation>Gezeigt</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise: %1 of %2, %n stops</source>
+        <translation>
+            <numerusform>Übung: %1 von %2, %n Stopp</numerusform>
+            <numerusform>Übung: %1 von %2, %n Stopps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You: %n stops, %1 running.</source>
+        <translation>
+            <numerusform>Sie: %n Stopp, %1 in Betrieb.</numerusform>
+            <numerusform>Sie: %n Stopps, %1 in Betrieb.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>An operator acting %1 after each warning: %n stops, %2.</source>
+        <translation>
+            <numerusform>Ein Bediener, der %1 nach jeder Warnung handelt: %n Stopp, %2.</numerusform>
+            <numerusform>Ein Bediener, der %1 nach jeder Warnung handelt: %n Stopps, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stops, standing %1</source>
+        <translation>
+            <numerusform>%n Stopp, %1 Stillstand</numerusform>
+            <numerusform>%n Stopps, %1 Stillstand</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings: %1 answered, %2 missed</source>
+        <translation>
+            <numerusform>%n Warnung: %1 beantwortet, %2 verpasst</numerusform>
+            <numerusform>%n Warnungen: %1 beantwortet, %2 verpasst</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -272,6 +272,42 @@
         <source>Pallets replaced</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The infeed is nearly empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tray outfeed is nearly full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartons are nearly out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IFUs are nearly out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cases are nearly out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pallet is nearly full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cartons and the IFUs are nearly out, both at once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line starts from its start values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line starts from a set-up of the trainer&apos;s.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanWindow</name>
@@ -669,6 +705,94 @@
         <source>Supply actions, marked up to %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: span (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: standing allowed (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: forecasts shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: done (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: goal reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: running (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: warnings answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: warnings missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: mean reaction (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: worst reaction (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: presses that changed nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: forecast asked (F7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: time scales used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: try</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par: reaction time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par: stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par: running (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SetUpWindow</name>
@@ -828,10 +952,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>version: set-ups of version %1 are not known here; this program reads version %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>mode: &quot;%1&quot; is no mode; it is 4-Pack or 1-Pack</source>
         <translation type="unfinished"></translation>
     </message>
@@ -936,6 +1056,60 @@
     </message>
     <message>
         <source>%4: %1 is less than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version: set-ups of version %1 are not known here; this program reads set-ups up to version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start E&amp;xercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply this set-up and start an exercise from it: its goal, the trainee the operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its own exercise &amp;goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An exercise from this set-up keeps to this goal; without one of its own it takes its starting point&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <comment>minutes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;uration, running and standing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> s</source>
+        <comment>seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing allo&amp;wed in all:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the forecasts (&amp;help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The boxes&apos; countdowns, the coming stops, F7 and what screen readers are told of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The par operator&apos;s reaction time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The par operator acts after:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1522,6 +1696,218 @@ The run record: %2</source>
     <message>
         <source>%1, in the plan</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Exercise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start an exercise from the set-up in force: its goal, the trainee the operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the exercise back at the last warning, stop or action before now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the Exercise? - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+Start the line when ready (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No earlier moment of the exercise is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to %1 into the exercise; the line is paused there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This ends the exercise under way, and shows its score. End it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise goes on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise Score - Tolvane Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecasts are hidden in this exercise: read the levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the line running for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the line running for %1, standing no more than %2 in all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The forecasts are hidden: read the levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise given up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise over: goal reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise over: goal missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running for %1, standing no more than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under way: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Given up after %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal missed: stood %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against the par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reaction to a warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on average, %2 at the longest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No action on a box that warned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presses that changed nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecast asked (F7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time scales used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecasts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exercise: %1 of %2, %n stops</source>
+        <translation>
+            <numerusform>Exercise: %1 of %2, %n stop</numerusform>
+            <numerusform>Exercise: %1 of %2, %n stops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You: %n stops, %1 running.</source>
+        <translation>
+            <numerusform>You: %n stop, %1 running.</numerusform>
+            <numerusform>You: %n stops, %1 running.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>An operator acting %1 after each warning: %n stops, %2.</source>
+        <translation>
+            <numerusform>An operator acting %1 after each warning: %n stop, %2.</numerusform>
+            <numerusform>An operator acting %1 after each warning: %n stops, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stops, standing %1</source>
+        <translation>
+            <numerusform>%n stop, standing %1</numerusform>
+            <numerusform>%n stops, standing %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings: %1 answered, %2 missed</source>
+        <translation>
+            <numerusform>%n warning: %1 answered, %2 missed</numerusform>
+            <numerusform>%n warnings: %1 answered, %2 missed</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,9 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     std::optional<tolvane::Run> back = t.moments.back_before(t.run.plot_now());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->plot_now(), 103) << "the stop";
-    back = t.moments.back_before(back->plot_now());
+    t.run.resume(*back);
+    // Back again at once: the same try, further back.
+    back = t.moments.back_before(t.run.plot_now());
     ASSERT_TRUE(back);
     t.run.resume(*back);
     EXPECT_EQ(t.run.plot_now(), back->plot_now());

@@ -185,7 +185,8 @@ TEST_F(TwoStops, PlotsSixLevelsABandAStopAndTheRefill)
     EXPECT_DOUBLE_EQ(bands[1].from, (1350 + 90 + 26) / 60.0);
     EXPECT_DOUBLE_EQ(bands[1].to, (1350 + 90 + 26 + 30) / 60.0);
 
-    const QList<QScatterSeries*> marks = series_of<QScatterSeries>(chart);
+    QList<QScatterSeries*> marks = series_of<QScatterSeries>(chart);
+    marks.removeIf([](const QScatterSeries* s) { return s->name() != "Supply actions"; });
     ASSERT_EQ(marks.size(), 1);
     ASSERT_EQ(marks.front()->count(), 1);
     EXPECT_DOUBLE_EQ(marks.front()->at(0).x(), (1350 + 60) / 60.0);  // within the first band

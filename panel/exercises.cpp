@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's part in exercises: starting one, its brief, how far it
+// has come, asking before it is ended, going back to try again, its score.
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include "commands.h"
+#include "line_texts.h"
+#include "panel_texts.h"
+#include "plan_window.h"
+#include "setup_window.h"
+#include "tolvane_simulator.h"
+#include "widgets.h"
+
+using namespace tolvane;
+using namespace panel_texts;
+
+void TolvaneSimulator::build_exercise_commands()
+{
+    commands_.exercise =
+        add_command(tr("Start Exercise"),
+                    tr("Start an exercise from the set-up in force: its goal, the trainee the operator"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { start_exercise(line.set_up); });
+    commands_.back = add_command(tr("Back to the Warning"),
+                                 tr("Put the exercise back at the last warning, stop or action before now"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { go_back(); });
+    commands_.back->setEnabled(false);
+    QObject::connect(&exercise_timer_, &QTimer::timeout, window_events_.get(), [this] { show_exercise(); });
+    confirm = [this](const QString& question) {
+        return QMessageBox::question(&root, tr("End the Exercise? - Tolvane Simulator"), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+}
+
+void TolvaneSimulator::start_exercise(const SetUp& set_up)
+{
+    if (!exercise_may_end())
+        return;
+    if (run_.operator_on())
+        set_operator_on(false);
+    moments_.clear();
+    run_.start_exercise(set_up, par_of(set_up, goal_of(set_up)));
+    if (set_up_window_)
+        set_up_window_->show_set_up(line.set_up);
+    if (plan_window_)
+        plan_window_->set_up_changed();
+    show_mode();
+    if (score_)
+        score_->close();
+    if (brief_)
+        brief_->close();
+    // The brief in a window of its own, and to screen readers.
+    const QString brief = brief_text(line.set_up);
+    auto* box =
+        new QMessageBox(QMessageBox::Information, tr("Exercise - Tolvane Simulator"),
+                        tr("%1\n\nStart the line when ready (%2).").arg(brief, keys_text(commands_.start)),
+                        QMessageBox::Ok, &root);
+    box->setObjectName(QStringLiteral("brief"));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    keep_text_readable(*box);
+    brief_ = box;
+    box->show();
+    update_display();
+    announce(tr("Exercise: %1").arg(brief), notice_);
+    // While the line stands nothing ticks: how far the exercise has come is
+    // shown again each second.
+    exercise_timer_.start(1000);
+}
+
+// Back to the last moment kept before now: a warning's onset, a stop, a
+// supply action or the start; the line paused there.
+void TolvaneSimulator::go_back()
+{
+    const std::optional<Run> moment = moments_.back_before(run_.plot_now());
+    if (!moment) {
+        announce(tr("No earlier moment of the exercise is kept"), notice_);
+        return;
+    }
+    run_.resume(*moment);
+    if (score_)
+        score_->close();
+    update_display();
+    announce(tr("Back to %1 into the exercise; the line is paused there")
+                 .arg(line_texts::duration(run_.plot_now())),
+             notice_);
+}
+
+// Anything that ends an exercise under way asks first; yes gives it up.
+bool TolvaneSimulator::exercise_may_end()
+{
+    if (!run_.exercising())
+        return true;
+    if (!confirm(tr("This ends the exercise under way, and shows its score. End it?"))) {
+        announce(tr("The exercise goes on"), notice_);
+        return false;
+    }
+    run_.give_up_exercise();
+    return true;
+}
+
+// Its span is over, or it was given up: the score in a window of its own,
+// and to screen readers.
+void TolvaneSimulator::exercise_over()
+{
+    const std::optional<Score> s = score(record().current(), line_now());
+    if (!s)
+        return;
+    if (score_)
+        score_->close();
+    QString rows;
+    for (const auto& [name, value] : score_rows(*s))
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
+    auto* window = keys_window(root, tr("Exercise Score - Tolvane Simulator"),
+                               QStringLiteral("<p><b>%1</b></p><p>%2</p><table cellspacing=\"6\">%3</table>")
+                                   .arg(exercise_progress(*s).toHtmlEscaped(),
+                                        line_texts::set_up_title(line.set_up).toHtmlEscaped(), rows),
+                               QStringLiteral("score"));
+    score_ = window;
+    window->show();
+    announce(exercise_progress(*s) + QStringLiteral(". ") + score_summary(*s), notice_);
+}
+
+// Beside the status: how far the exercise has come, or its outcome.
+void TolvaneSimulator::show_exercise()
+{
+    const std::optional<Score> s = score(record().current(), line_now());
+    exercise_label_->setText(s ? exercise_progress(*s) : QString());
+    if (!run_.exercising())
+        exercise_timer_.stop();
+    commands_.back->setEnabled(s.has_value() && moments_.size() > 0);
+}
+
+QString TolvaneSimulator::hidden_text()
+{
+    return tr("The forecasts are hidden in this exercise: read the levels");
+}

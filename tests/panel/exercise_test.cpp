@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exercises in the window: a trainer's round with the keyboard alone, the
+// forecasts hidden, and asking before anything ends an exercise under way.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include "panel_fixture.h"
+#include "run_record_window.h"
+#include "setup_window.h"
+
+namespace {
+
+class ExerciseTest : public PanelTest {
+protected:
+    ExerciseTest()
+    {
+        window.activateWindow();
+        EXPECT_TRUE(becomes_active(&window));
+        sim.confirm = [this](const QString& question) {
+            asked.append(question);
+            return answer;
+        };
+    }
+    // The timer's wake-ups for `seconds` of line time at x1, the clock moved
+    // only here; a trainee acting on each box the moment it warns, if
+    // `serve`, by the box's key.
+    void run_for(double seconds, bool serve = false)
+    {
+        const double end = clock + seconds;
+        while (const std::optional<double> next = sim.tick_due()) {
+            if (*next > end + 1e-9)
+                break;
+            clock = std::max(clock, *next);
+            sim.tick_timer().stop();
+            sim.timer_tick();
+            QCoreApplication::processEvents();
+            if (serve)
+                act_on_warnings();
+        }
+        clock = end;
+    }
+    // Each box that counts down has its key pressed until it no longer does.
+    void act_on_warnings()
+    {
+        int key = 0;
+        for (QGroupBox* frame : {sim.infeed_frame, sim.outfeed_frame, sim.carton_frame, sim.ifu_frame,
+                                 sim.case_supply_frame, sim.pallet_frame}) {
+            ++key;
+            QLabel* note = frame->findChild<QLabel*>(QStringLiteral("warning"));
+            for (int press = 0;
+                 press < 60 && note->isVisible() && note->text().startsWith("Stops the line in"); ++press) {
+                QTest::keySequence(&window, QKeySequence(Qt::CTRL | (Qt::Key_0 + key)));
+                sim.update_display();
+            }
+        }
+    }
+    QWidget* window_named(const char* name) const
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(name) && top->isVisible())
+                return top;
+        return nullptr;
+    }
+    QString text_of(const char* name) const
+    {
+        QWidget* top = window_named(name);
+        if (!top)
+            return {};
+        if (auto* box = qobject_cast<QMessageBox*>(top))
+            return box->text();
+        return top->findChild<QLabel*>(QStringLiteral("keys"))->text();
+    }
+    QLabel* progress() const { return window.findChild<QLabel*>(QStringLiteral("exercise_progress")); }
+    // An exercise started, its brief read and closed, the main window active.
+    void start(const tolvane::SetUp& set_up)
+    {
+        sim.start_exercise(set_up);
+        if (QWidget* brief = window_named("brief"))
+            brief->close();
+        window.activateWindow();
+        EXPECT_TRUE(becomes_active(&window));
+    }
+
+    QStringList asked;
+    bool answer = true;
+};
+
+// The round of the trainer's brief: "Cartons nearly out" started from the set-up
+// window with the keyboard alone; the trainee misses the warning; back to
+// it; the trainee refills in time, reaches the goal and reads the score of
+// both tries beside the par.
+TEST_F(ExerciseTest, ATrainersRoundWithTheKeyboardAlone)
+{
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_E));
+    SetUpWindow* set_up = sim.set_up_window();
+    ASSERT_NE(set_up, nullptr);
+    ASSERT_TRUE(becomes_active(set_up));
+    QTest::keyClick(set_up, Qt::Key_F, Qt::AltModifier);  // Start from:
+    for (int i = 0; i < 3; ++i)                           // from Defaults, past Infeed and Outfeed
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    // Start Exercise: a button pressed by its key clicks a moment later.
+    QTest::keyClick(set_up, Qt::Key_X, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window_named("brief") != nullptr; }));
+    QWidget* brief = window_named("brief");
+    ASSERT_NE(brief, nullptr);
+    EXPECT_TRUE(
+        text_of("brief").startsWith("The cartons are nearly out. Keep the line running for 30 minutes."))
+        << text_of("brief").toStdString();
+    ASSERT_TRUE(becomes_active(brief));
+    QTest::keyClick(brief, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window_named("brief"); }));
+    EXPECT_FALSE(sim.operator_on());
+    EXPECT_EQ(text(progress()), "Exercise: 0 min of 30 min, 0 stops");
+
+    // Missed: the cartons run out 1 min 43 s in, and the line stands.
+    window.activateWindow();
+    ASSERT_TRUE(becomes_active(&window));
+    QTest::keyClick(&window, Qt::Key_F5);
+    run_for(200);
+    sim.update_display();  // while the line stands, what a second's refresh shows
+    EXPECT_EQ(text(sim.status_label), "Status: Stopped - No cartons");
+    EXPECT_EQ(text(progress()), "Exercise: 3 min of 30 min, 1 stop");
+
+    // Back to the stop, then to the warning: the line paused there.
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_EQ(text(sim.status_label), "Status: Paused");
+    EXPECT_EQ(text(progress()), "Exercise: 0 min of 30 min, 0 stops");
+    EXPECT_EQ(sim.line.cartons, 25);
+
+    // This time the trainee acts on every warning at once.
+    QTest::keyClick(&window, Qt::Key_F5);
+    act_on_warnings();
+    run_for(1800, true);
+    EXPECT_EQ(text(progress()), "Exercise over: goal reached");
+    const QString score = text_of("score");
+    EXPECT_TRUE(score.contains("You: 0 stops, 100 % running.")) << score.toStdString();
+    EXPECT_TRUE(score.contains("An operator acting 1 min 0 s after each warning: 0 stops, 100 %."))
+        << score.toStdString();
+
+    // The run record: both tries, each with its score.
+    window.activateWindow();
+    ASSERT_TRUE(becomes_active(&window));
+    QTest::keyClick(&window, Qt::Key_F9);
+    RunRecordWindow* record = sim.record_window();
+    ASSERT_NE(record, nullptr);
+    record->refresh();
+    auto value = [](const QTableWidget* table, const QString& figure) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == figure)
+                return table->item(row, 1)->text();
+        return QString();
+    };
+    EXPECT_EQ(value(record->table(RunRecordWindow::PRESENT), "Outcome"), "Goal reached");
+    EXPECT_EQ(value(record->table(RunRecordWindow::PRESENT), "Tries"), "2");
+    EXPECT_TRUE(value(record->table(RunRecordWindow::COMPARED), "Outcome").startsWith("Given up after"));
+    EXPECT_EQ(value(record->table(RunRecordWindow::COMPARED), "Warnings"), "1 warning: 0 answered, 1 missed");
+    EXPECT_TRUE(value(record->table(RunRecordWindow::PRESENT), "Against the par").startsWith("You: 0 stops"));
+    // Copy has the score's figures, a column each.
+    const std::vector<std::map<QString, QString>> rows = parse_tsv(record->figures_text());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].at("Exercise: goal reached"), "yes");
+    EXPECT_EQ(rows[1].at("Exercise: warnings missed"), "1");
+    EXPECT_EQ(rows[0].at("Par: stops"), "0");
+}
+
+// With the forecasts hidden, the trainee reads the levels: no box counts
+// down, nothing says what comes, F7 says they are hidden (and is counted),
+// the record draws nothing ahead.
+TEST_F(ExerciseTest, ForecastsHidden)
+{
+    tolvane::SetUp s = tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels);
+    s.goal = tolvane::Goal{600, 0, false, 60};
+    start(s);
+    QTest::keyClick(&window, Qt::Key_F5);
+    run_for(30);
+    QLabel* note = sim.carton_frame->findChild<QLabel*>(QStringLiteral("warning"));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(text(window.findChild<QLabel*>(QStringLiteral("coming_stops"))), "");
+    QTest::keyClick(&window, Qt::Key_F7);
+    EXPECT_EQ(sim.status_label->findChild<QWidget*>(QStringLiteral("notice"))->accessibleName(),
+              "The forecasts are hidden in this exercise: read the levels");
+    EXPECT_EQ(sim.record().current().exercise->forecasts_asked, 1);
+    // The stop is marked all the same: it is no forecast.
+    run_for(100);
+    EXPECT_EQ(text(note), "First out: stopped the line");
+}
+
+// A mode change, Reset, a new set-up or the operator during an exercise ask
+// first; no leaves it running, yes ends it and shows the score.
+TEST_F(ExerciseTest, WhatEndsAnExerciseAsksFirst)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Reset", [this] { click("Reset"); }},
+        {"1-Pack", [this] { click("1-Pack"); }},
+        {"Operator", [this] { QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_O)); }},
+        {"Set-up", [this] { sim.apply_set_up(tolvane::SetUp{}); }},
+    };
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        start(tolvane::SetUp{});
+        click("Start");
+        run_for(5);
+        asked.clear();
+        answer = false;
+        end();
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_TRUE(sim.run().exercising());
+        EXPECT_TRUE(sim.line.running);
+        EXPECT_EQ(sim.line.mode, tolvane::PackMode::FOUR_PACK);
+        EXPECT_FALSE(sim.operator_on());
+        EXPECT_TRUE(button<QRadioButton>("4-Pack")->isChecked());
+        answer = true;
+        end();
+        EXPECT_FALSE(sim.run().exercising());
+        EXPECT_TRUE(text_of("score").contains("Exercise given up")) << text_of("score").toStdString();
+        if (sim.operator_on())
+            sim.set_operator_on(false);
+        if (sim.line.mode != tolvane::PackMode::FOUR_PACK)
+            click("4-Pack");
+    }
+    // Outside an exercise nothing asks.
+    asked.clear();
+    click("Reset");
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+}  // namespace
