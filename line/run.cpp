@@ -394,6 +394,8 @@ void Run::resume(const Run& moment)
     clock_.release(wall_now);
     clock_.set_scale(scale, wall_now);
     time_scale_ = scale;
+    if (ExerciseRecord* e = record_.exercise())
+        e->scales |= scale_bit(scale);
     line.running = false;
     if (line.status == Status::RUNNING)
         line.status = Status::PAUSED;

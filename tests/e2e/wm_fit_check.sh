@@ -41,47 +41,6 @@ trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
 say() { echo "$1 $2"; [ "$1" = ok ] || failed=1; }
 width=${size%x*} height=${size#*x}
 
-# "left right top bottom" of a window's frame, once the window manager has set it.
-frame_extents() {
-    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
-}
-
-# "left top right bottom" of window $1's frame on the screen.
-frame_of() {
-    local left right top bottom x y w h
-    read -r left right top bottom < <(frame_extents "$1")
-    [ -n "$bottom" ] || return 1
-    x=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $NF }')
-    y=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $NF }')
-    w=$(xwininfo -id "$1" | awk '/^ *Width/ { print $NF }')
-    h=$(xwininfo -id "$1" | awk '/^ *Height/ { print $NF }')
-    echo "$((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))"
-}
-
-inside_screen() {
-    local l t r b
-    read -r l t r b < <(frame_of "$1") || return 1
-    [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$r" -le "$width" ] && [ "$b" -le "$height" ]
-}
-
-# The window takes the screen's height, to within a few pixels.
-fills_height() {
-    local l t r b
-    read -r l t r b < <(frame_of "$1") || return 1
-    [ "$b" -le "$height" ] && [ "$b" -ge $((height - 4)) ] && [ "$t" -le 4 ]
-}
-
-# Waits for the frame of window $1 to lie inside the screen, once the window
-# manager has framed it and the window has fitted itself to that frame.
-frame_inside() {
-    local id=$1 what=$2
-    if await 60 inside_screen "$id"; then
-        say ok "$what: frame $(frame_of "$id") inside ${width}x$height (extents $(frame_extents "$id"))"
-    else
-        say FAILED "$what: frame $(frame_of "$id" || echo unknown) not inside ${width}x$height (extents $(frame_extents "$id"))"
-    fi
-}
-
 suffix=
 [ "$lang" = C.UTF-8 ] || suffix=-${lang%%_*}
 [ "$dpi" = - ] || suffix=$suffix-dpi$dpi

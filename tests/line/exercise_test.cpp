@@ -123,6 +123,7 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     std::optional<tolvane::Run> back = t.moments.back_before(t.run.plot_now());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->plot_now(), 103) << "the stop";
+    t.run.set_time_scale(60);  // the moments were kept at x1
     t.run.resume(*back);
     // Back again at once: the same try, further back.
     back = t.moments.back_before(t.run.plot_now());
@@ -132,6 +133,9 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     EXPECT_EQ(t.run.plot_now(), 1) << "the warning: after the Start tick, the stop 1 min 43 s away";
     EXPECT_FALSE(t.run.line.running);
     EXPECT_EQ(t.run.line.status, Status::PAUSED);
+    // At the time scale in force, which the try counts as used.
+    EXPECT_EQ(t.score()->scales, (std::vector<int>{1, 60}));
+    t.run.set_time_scale(1);
     // The try before, set aside with its score.
     ASSERT_EQ(t.run.record().finished().size(), 1u);
     const Score first = *score(t.run.record().finished().front(), 0);
