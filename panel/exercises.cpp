@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "commands.h"
 #include "line_texts.h"
@@ -129,6 +130,7 @@ void TolvaneSimulator::show_exercise()
 {
     const std::optional<Score> s = score(record().current(), line_now());
     exercise_label_->setText(s ? exercise_progress(*s) : QString());
+    back_button_->setVisible(s.has_value());
     if (!run_.exercising())
         exercise_timer_.stop();
     commands_.back->setEnabled(s.has_value() && moments_.size() > 0);

@@ -1063,6 +1063,10 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     exercise_label_->setObjectName(QStringLiteral("exercise_progress"));
     status_row->addSpacing(20);
     status_row->addWidget(exercise_label_);
+    // Back to the Warning beside it, for the mouse too, while there is one.
+    back_button_ = command_button(commands_.back);
+    back_button_->hide();
+    status_row->addWidget(back_button_);
     operator_label_ = new QLabel;
     operator_label_->setObjectName(QStringLiteral("operator"));
     status_row->addSpacing(20);

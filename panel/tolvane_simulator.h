@@ -300,12 +300,13 @@ private:
     PlanWindow* plan_window_ = nullptr;          // likewise
     QCheckBox* operator_box_ = nullptr;
     ReactionBox* reaction_box_ = nullptr;
-    QLabel* operator_label_ = nullptr;  // beside the status line: who serves the line
-    QLabel* exercise_label_ = nullptr;  // beside it: how far an exercise has come
-    tolvane::Moments moments_;          // of the exercise, to go back to
-    QPointer<QWidget> brief_;           // the exercise's brief, while open
-    QPointer<QWidget> score_;           // its score, while open
-    QTimer exercise_timer_;             // shows how far it has come while the line stands
+    QLabel* operator_label_ = nullptr;    // beside the status line: who serves the line
+    QLabel* exercise_label_ = nullptr;    // beside it: how far an exercise has come
+    QPushButton* back_button_ = nullptr;  // and back to its last warning
+    tolvane::Moments moments_;            // of the exercise, to go back to
+    QPointer<QWidget> brief_;             // the exercise's brief, while open
+    QPointer<QWidget> score_;             // its score, while open
+    QTimer exercise_timer_;               // shows how far it has come while the line stands
     // Receives the window's events (new palette, tooltips) and is the
     // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;

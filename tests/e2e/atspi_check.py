@@ -82,7 +82,8 @@ pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showi
 
 # The main window's objects stay valid however often the run record window
 # opens and closes: its buttons, found before, still take Press.
-main_buttons = [node for node, _ in walk(frame) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+main_buttons = [node for node, _ in walk(frame)
+                if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.getState().contains(pyatspi.STATE_SHOWING)]
 for _ in range(50):
     subprocess.run(["xdotool", "windowfocus", "--sync", window, "key", "F9"], check=True)
     record = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name",

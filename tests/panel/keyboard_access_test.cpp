@@ -54,7 +54,7 @@ TEST_F(Access, TabOrderFollowsTheLayout)
     QWidget* start = button("Start");
     QWidget* w = start;
     do {
-        if (w->focusPolicy() & Qt::TabFocus)
+        if (w->focusPolicy() & Qt::TabFocus && w->isVisible())  // Tab passes hidden ones by
             if (auto* b = qobject_cast<QAbstractButton*>(w))
                 chain << b->text();
         w = w->nextInFocusChain();
