@@ -112,7 +112,7 @@ row "resident memory after that much line time (MiB)" "$rss_week" "$rss_hour" ""
 echo
 echo "== the plan"
 row "what" "the plan" "stepping" "" "ratio" ""
-row "8 h, 36 shifts ($plan_ticks ticks), micro-benchmark (ms)" "$plan_ms" "$step_ms" "" "$(ratio "$plan_ms" "$step_ms")" ""
+row "8 h, 36 shifts ($plan_ticks ticks), micro-benchmark (CPU ms)" "$plan_ms" "$step_ms" "" "$(ratio "$plan_ms" "$step_ms")" ""
 row "what" "computing" "idle" "" "ratio" ""
 row "a week shown: longest event-loop pause (ms)" "$pause_plan" "$pause_idle" "" "$(ratio "$pause_plan" "$pause_idle")" ""
 row "  computing took (ms)" "$week_ms" "" "" "" ""
