@@ -374,10 +374,11 @@ void Run::resume(const Run& moment)
         end(Leap::ENDED);
     RunRecord before = record_;
     RunRecord::Run tried = before.current();
+    const double now = line_now();
     if (tried.exercise && !tried.exercise->over) {
         tried.exercise->over = true;
         tried.exercise->given_up = true;
-        tried.exercise->ended_clock = line_now();
+        tried.exercise->ended_clock = now;
     }
     const double wall_now = wall();
     const int scale = time_scale_;  // as the user has it now
@@ -386,7 +387,7 @@ void Run::resume(const Run& moment)
     *this = moment;
     record_.take_finished(before);
     if (!again)
-        record_.set_aside(std::move(tried));
+        record_.set_aside(std::move(tried), now);
     if (ExerciseRecord* e = record_.exercise(); e && before.current().exercise)
         e->tries = before.current().exercise->tries + (again ? 0 : 1);
     if (again)

@@ -63,11 +63,11 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             break;
         }
         case LineEvent::START:
-            end_standing(now);
+            end_standing(run_, now);
             break;
         case LineEvent::RESET:
             // A stop still standing ends with its run.
-            end_standing(now);
+            end_standing(run_, now);
             // A run that never ran a tick has nothing to compare; the next
             // one takes its number.
             if (run_.ticks > 0) {
@@ -99,8 +99,9 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
     }
 }
 
-void RunRecord::set_aside(Run run)
+void RunRecord::set_aside(Run run, double now)
 {
+    end_standing(run, now);
     run_.number = std::max(run_.number, run.number + 1);
     finished_.push_front(std::move(run));
     if (finished_.size() > FINISHED_KEPT)
@@ -116,17 +117,17 @@ void RunRecord::note_warning(StopReason reason, double now)
 }
 
 // The stop standing, if any, ends: the line starts again or the run ends.
-void RunRecord::end_standing(double now)
+void RunRecord::end_standing(Run& run, double now)
 {
-    if (!run_.standing_for)
+    if (!run.standing_for)
         return;
-    const double stood = std::max(0.0, now - run_.standing_since);
-    run_.standing_s += stood;
-    run_.by_reason[static_cast<std::size_t>(*run_.standing_for)].add_standing(stood);
+    const double stood = std::max(0.0, now - run.standing_since);
+    run.standing_s += stood;
+    run.by_reason[static_cast<std::size_t>(*run.standing_for)].add_standing(stood);
     // The last stop kept is the one standing, unless it was past the bound.
-    if (!run_.stops.empty() && !run_.stops.back().stood)
-        run_.stops.back().stood = stood;
-    run_.standing_for.reset();
+    if (!run.stops.empty() && !run.stops.back().stood)
+        run.stops.back().stood = stood;
+    run.standing_for.reset();
 }
 
 // One sample covers `ticks_a_sample` ticks; the newest is filled until it

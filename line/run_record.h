@@ -168,9 +168,10 @@ public:
     // The run is an exercise, from now; and its record as it goes.
     void note_exercise(const ExerciseRecord& exercise) { run_.exercise = exercise; }
     ExerciseRecord* exercise() { return run_.exercise ? &*run_.exercise : nullptr; }
-    // The present run set aside, finished, to compare with: a try of an
-    // exercise the trainee went back from. The present run is numbered on.
-    void set_aside(Run run);
+    // The present run set aside, finished at `now` on the line clock (a stop
+    // standing ends there), to compare with: a try of an exercise the
+    // trainee went back from. The present run is numbered on.
+    void set_aside(Run run, double now);
     // The same record with no finished runs: a moment of the present run kept.
     void forget_finished() { finished_.clear(); }
     // The present run's number, as another record of the same line gave it.
@@ -186,7 +187,7 @@ public:
 private:
     void add_sample(const Levels& now, double at);
     void merge_samples();
-    void end_standing(double now);
+    static void end_standing(Run& run, double now);
 
     std::size_t max_samples_;
     std::size_t max_events_;

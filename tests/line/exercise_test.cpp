@@ -141,6 +141,8 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     const Score first = *score(t.run.record().finished().front(), 0);
     EXPECT_EQ(first.missed, 1);
     EXPECT_TRUE(first.given_up);
+    // It stood from its stop to the going back, and stands no longer after.
+    EXPECT_DOUBLE_EQ(first.standing_s, 200 - 103);
     // This try: fill the magazine at once, and the goal is reached.
     for (int press = 0; press < 50; ++press)
         t.run.line.add_cartons();
@@ -148,6 +150,7 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     t.until(600);
     const Score second = *t.score();
     EXPECT_EQ(second.tries, 2);
+    EXPECT_DOUBLE_EQ(figures(t.run.record().finished().front(), t.run.line_now()).standing_s, 200 - 103);
     EXPECT_TRUE(second.over);
     EXPECT_TRUE(second.passed);
     EXPECT_EQ(second.stops, 0);
