@@ -11,6 +11,7 @@
 #include "operator_bound.h"
 #include "plan.h"
 #include "random_set_up.h"
+#include "same_run.h"
 
 namespace tolvane {
 namespace {
@@ -93,21 +94,7 @@ void expect_plan_equals_live(const Case& c)
     const RunRecord::Run& lived = live.record();
     const RunFigures seen = live.figures(c.length);
 
-    EXPECT_EQ(lived.devices, planned.devices);
-    EXPECT_EQ(lived.cartons, planned.cartons);
-    EXPECT_EQ(lived.cases, planned.cases);
-    EXPECT_EQ(lived.pallets, planned.pallets);
-    EXPECT_EQ(lived.action_counts, planned.action_counts);
-    long stops = 0;
-    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
-        const char* reason = supply(static_cast<StopReason>(i)).stop_text;
-        EXPECT_EQ(seen.by_reason[i].count, plan.by_reason[i].count) << reason;
-        stops += plan.by_reason[i].count;
-        EXPECT_NEAR(seen.by_reason[i].standing_s, plan.by_reason[i].standing_s,
-                    static_cast<double>(plan.by_reason[i].count) + 1e-6)
-            << reason;
-    }
-    EXPECT_NEAR(seen.running_s, plan.running_s, static_cast<double>(stops) + 1);
+    testing::expect_same_run(lived, seen, planned, plan);
     EXPECT_LE(plan.running_s + plan.standing_s, c.length + 1e-6);
     for (const std::string& stop : testing::overdue_stops(planned, c.reaction, c.length))
         ADD_FAILURE() << "stood too long: " << stop;

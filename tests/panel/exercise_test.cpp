@@ -25,24 +25,6 @@ protected:
             return answer;
         };
     }
-    // The timer's wake-ups for `seconds` of line time at x1, the clock moved
-    // only here; a trainee acting on each box the moment it warns, if
-    // `serve`, by the box's key.
-    void run_for(double seconds, bool serve = false)
-    {
-        const double end = clock + seconds;
-        while (const std::optional<double> next = sim.tick_due()) {
-            if (*next > end + 1e-9)
-                break;
-            clock = std::max(clock, *next);
-            sim.tick_timer().stop();
-            sim.timer_tick();
-            QCoreApplication::processEvents();
-            if (serve)
-                act_on_warnings();
-        }
-        clock = end;
-    }
     // Each box that counts down has its key pressed until it no longer does.
     void act_on_warnings()
     {
@@ -135,7 +117,7 @@ TEST_F(ExerciseTest, ATrainersRoundWithTheKeyboardAlone)
     // This time the trainee acts on every warning at once.
     QTest::keyClick(&window, Qt::Key_F5);
     act_on_warnings();
-    run_for(1800, true);
+    run_for(1800, [this] { act_on_warnings(); });
     EXPECT_EQ(text(progress()), "Exercise over: goal reached");
     const QString score = text_of("score");
     EXPECT_TRUE(score.contains("You: 0 stops, 100 % running.")) << score.toStdString();

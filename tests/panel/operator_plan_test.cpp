@@ -17,6 +17,7 @@
 #include "panel_fixture.h"
 #include "plan_window.h"
 #include "run_record_window.h"
+#include "same_run.h"
 #include "supplies.h"
 
 namespace {
@@ -30,22 +31,6 @@ protected:
     {
         window.activateWindow();
         EXPECT_TRUE(becomes_active(&window));
-    }
-    // The event loop for `seconds` of wall time: the timer fires when its
-    // wake-up is due, a tick or, while the line stands, the operator's
-    // action (the clock moves only here).
-    void run_for(double seconds)
-    {
-        const double end = clock + seconds;
-        while (const std::optional<double> next = sim.tick_due()) {
-            if (*next > end + 1e-9)
-                break;
-            clock = std::max(clock, *next);
-            sim.tick_timer().stop();
-            sim.timer_tick();
-            QCoreApplication::processEvents();
-        }
-        clock = end;
     }
     QLabel* operator_label() const { return window.findChild<QLabel*>(QStringLiteral("operator")); }
 };
@@ -119,20 +104,7 @@ TEST_P(LiveEqualsPlan, CountsStopsAndTimes)
     }
     const tolvane::RunRecord::Run& planned = shift.run_record();
     const tolvane::RunFigures planned_figures = tolvane::figures(planned, line_time);
-    EXPECT_EQ(live.devices, planned.devices);
-    EXPECT_EQ(live.cartons, planned.cartons);
-    EXPECT_EQ(live.cases, planned.cases);
-    EXPECT_EQ(live.pallets, planned.pallets);
-    EXPECT_EQ(live.action_counts, planned.action_counts);
-    long stops = 0;
-    for (std::size_t i = 0; i < tolvane::STOP_REASON_COUNT; ++i) {
-        EXPECT_EQ(live_figures.by_reason[i].count, planned_figures.by_reason[i].count) << i;
-        stops += planned_figures.by_reason[i].count;
-        EXPECT_NEAR(live_figures.by_reason[i].standing_s, planned_figures.by_reason[i].standing_s,
-                    static_cast<double>(planned_figures.by_reason[i].count) + 1e-6)
-            << i;
-    }
-    EXPECT_NEAR(live_figures.running_s, planned_figures.running_s, static_cast<double>(stops) + 1);
+    tolvane::testing::expect_same_run(live, live_figures, planned, planned_figures);
     if (p.preset < 0 && p.reaction == 60 && p.mode == PackMode::FOUR_PACK) {
         for (std::size_t i = 0; i < tolvane::STOP_REASON_COUNT; ++i)
             if (static_cast<tolvane::StopReason>(i) != tolvane::StopReason::PALLET_FULL) {

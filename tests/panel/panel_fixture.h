@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,6 +60,26 @@ protected:
     }
 
     static std::string text(const QLabel* label) { return label->text().toStdString(); }
+
+    // The event loop for `seconds` of wall time, the clock moved only here:
+    // the timer fires when its wake-up is due (a tick, or the operator's
+    // action while the line stands; one due at the end still fires), then
+    // the refresh that follows it runs, then `after_each` if given.
+    void run_for(double seconds, const std::function<void()>& after_each = {})
+    {
+        const double end = clock + seconds;
+        while (const std::optional<double> due = sim.tick_due()) {
+            if (*due > end + 1e-9)
+                break;
+            clock = std::max(clock, *due);
+            sim.tick_timer().stop();
+            sim.timer_tick();
+            QCoreApplication::processEvents();
+            if (after_each)
+                after_each();
+        }
+        clock = end;
+    }
 
     double clock = 0;  // the run record's, moved by hand
     QMainWindow window;

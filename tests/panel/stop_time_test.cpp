@@ -22,21 +22,6 @@ protected:
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    // The event loop for `seconds` of wall time: the tick timer fires when
-    // its tick is due (the clock moves only here).
-    void run_for(double seconds)
-    {
-        const double end = clock + seconds;
-        while (const std::optional<double> due = sim.tick_due()) {
-            if (*due > end + 1e-9)  // a tick due at the end still runs
-                break;
-            clock = std::max(clock, *due);
-            sim.tick_timer().stop();
-            sim.timer_tick();
-            QCoreApplication::processEvents();  // the refresh that follows a tick
-        }
-        clock = end;
-    }
     // The event loop until the line stops: the clock is at the tick that stopped it.
     void run_to_the_stop()
     {
