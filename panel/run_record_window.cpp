@@ -502,15 +502,18 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     compared_ = std::make_unique<RunView>(tr("Plot of the levels over the finished run"),
                                           tr("Figures of the finished run"));
     // The run to compare with under its label, as wide as the column, so
-    // that a run's whole name shows; the buttons on the line below.
-    auto* choosing = new QVBoxLayout;
+    // that a run's whole name shows; the buttons on the line below. On a
+    // widget of their own, their layouts space as the style says (nested in
+    // the grid, whose two spacings differ, they would touch).
+    choose_ = new QWidget;
+    auto* choosing = new QVBoxLayout(choose_);
+    choosing->setContentsMargins({});
     auto* choose = new QHBoxLayout;
     auto* compare_label = new QLabel(tr("Compare &with:"));
     compare_ = new QComboBox;
     compare_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     compare_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     compare_label->setBuddy(compare_);
-    choose_ = choosing;
     choosing->addWidget(compare_label);
     choosing->addWidget(compare_);
     choosing->addLayout(choose);
@@ -566,15 +569,14 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 // The two runs beside each other, or the present one above the other.
 void RunRecordWindow::arrange(bool stacked)
 {
-    for (QWidget* part :
-         std::initializer_list<QWidget*>{this_run_, present_->column, no_finished_, compared_->column})
+    for (QWidget* part : std::initializer_list<QWidget*>{this_run_, present_->column, choose_, no_finished_,
+                                                         compared_->column})
         sides_->removeWidget(part);
-    sides_->removeItem(choose_);
     const int column = stacked ? 0 : 1;
     const int below = stacked ? 2 : 0;  // the row of the compared run's heading
     sides_->addWidget(this_run_, 0, 0);
     sides_->addWidget(present_->column, 1, 0);
-    sides_->addLayout(choose_, below, column);
+    sides_->addWidget(choose_, below, column);
     sides_->addWidget(no_finished_, below + 1, column);
     sides_->addWidget(compared_->column, below + 1, column);
     for (int i = 0; i < 4; ++i)

@@ -115,7 +115,7 @@ private:
     QComboBox* compare_ = nullptr;
     QLabel* no_finished_ = nullptr;
     QLabel* this_run_ = nullptr;
-    QLayout* choose_ = nullptr;  // compare with, Copy, Help
+    QWidget* choose_ = nullptr;  // compare with, Copy, Help
     QGridLayout* sides_ = nullptr;
     QTimer refresh_timer_;
     QLabel* copied_ = nullptr;  // what Copy did, for a while

@@ -390,6 +390,18 @@ TEST_P(RecordOnScreen, FitsAndEveryControlIsReachable)
             QRect(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size())))
             << control->metaObject()->className();
     }
+    // Buttons side by side keep the style's gap between them; none touch.
+    const auto buttons = record->findChildren<QPushButton*>();
+    for (QPushButton* a : buttons) {
+        for (QPushButton* b : buttons) {
+            if (a == b || !a->isVisible() || !b->isVisible())
+                continue;
+            EXPECT_FALSE(QRect(a->mapTo(record, QPoint(0, 0)), a->size())
+                             .adjusted(-1, -1, 1, 1)
+                             .intersects(QRect(b->mapTo(record, QPoint(0, 0)), b->size())))
+                << a->text().toStdString() << " touches " << b->text().toStdString();
+        }
+    }
     record->close();
 }
 
