@@ -9,19 +9,10 @@
 # however slowly a busy machine minimises it, the stop comes after.
 #   attention_check.sh PROGRAM HOW   (HOW: behind, or minimised)
 set -uo pipefail
-# A session bus with the accessibility bus, as a desktop has, in a runtime
-# folder of its own: the accessibility bus's socket lives there (else in the
-# home directory), apart from that of any check running beside this one.
-if [ -z "${TOLVANE_IN_SESSION:-}" ]; then
-    runtime=$(mktemp -d)
-    status=0
-    TOLVANE_IN_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit $status
-fi
-program=$1 how=$2
 here=$(dirname "$0")
 . "$here/e2e_common.sh"
+in_own_session "$0" "$@"
+program=$1 how=$2
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null

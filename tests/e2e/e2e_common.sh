@@ -14,6 +14,20 @@ await() {
     done
 }
 
+# Runs the calling check again in a session bus of its own, with the
+# accessibility bus, as a desktop has, and a runtime folder of its own: the
+# accessibility bus's socket lives there (else in the home directory), apart
+# from that of any check running beside this one. Inside, it returns at once.
+#   in_own_session "$0" "$@"
+in_own_session() {
+    [ -z "${TOLVANE_IN_SESSION:-}" ] || return 0
+    local runtime status=0
+    runtime=$(mktemp -d)
+    TOLVANE_IN_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$@" || status=$?
+    rm -rf "$runtime"
+    exit $status
+}
+
 # Starts Xvfb with one screen of SIZE (such as 1366x768) on a display it
 # finds free itself (checks run side by side), and exports DISPLAY; then
 # openbox, which runs its startup command once it manages windows (a window

@@ -10,16 +10,10 @@
 # "Start from", its "Start Exercise" and the question's Yes in that
 # language; WORD: a word the score of an exercise given up shows.
 set -euo pipefail
-if [ -z "${TOLVANE_IN_SESSION:-}" ]; then
-    runtime=$(mktemp -d)
-    status=0
-    TOLVANE_IN_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit $status
-fi
-program=$1 size=$2 lang=$3 from_key=$4 start_key=$5 yes_key=$6 word=$7
 here=$(dirname "$0")
 . "$here/e2e_common.sh"
+in_own_session "$0" "$@"
+program=$1 size=$2 lang=$3 from_key=$4 start_key=$5 yes_key=$6 word=$7
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
 failed=0
 started=()

@@ -18,19 +18,10 @@
 # report); LANG the user's locale, in which the status line says WORD for
 # "Ready"; DPI: QT_FONT_DPI, or - for the screen's own.
 set -euo pipefail
-# A session bus with the accessibility bus, as a desktop has, in a runtime
-# folder of its own: the accessibility bus's socket lives there (else in the
-# home directory), apart from that of any check running beside this one.
-if [ -z "${TOLVANE_IN_SESSION:-}" ]; then
-    runtime=$(mktemp -d)
-    status=0
-    TOLVANE_IN_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit $status
-fi
-program=$1 shots=$2 size=$3 scale=$4 quit=$5 line=$6 lang=$7 status_word=$8 dpi=$9
 here=$(dirname "$0")
 . "$here/e2e_common.sh"
+in_own_session "$0" "$@"
+program=$1 shots=$2 size=$3 scale=$4 quit=$5 line=$6 lang=$7 status_word=$8 dpi=$9
 . "$here/read_screen.sh"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
