@@ -573,7 +573,7 @@ void RunRecordWindow::arrange(bool stacked)
                                                          compared_->column})
         sides_->removeWidget(part);
     const int column = stacked ? 0 : 1;
-    const int below = stacked ? 2 : 0;  // the row of the compared run's heading
+    const int below = stacked ? 2 : 0;                 // the row of the compared run's heading
     sides_->addWidget(this_run_, 0, 0, Qt::AlignTop);  // level with "Compare with"
     sides_->addWidget(present_->column, 1, 0);
     sides_->addWidget(choose_, below, column);
