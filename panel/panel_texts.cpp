@@ -175,12 +175,22 @@ std::vector<std::pair<QString, QString>> score_rows(const Score& score)
                 QCoreApplication::translate("TolvaneSimulator", "%n stops, standing %1", nullptr, stops)
                     .arg(line_texts::duration(score.by_reason[i].standing_s)));
     }
+    // A warning neither answered nor missed had no action on its box and no
+    // stop for it: it still counts down, or its countdown ended otherwise.
     const int warnings = static_cast<int>(score.warnings);
+    const long counting = score.warnings - score.answered - score.missed;
     add(QCoreApplication::translate("TolvaneSimulator", "Warnings"),
-        QCoreApplication::translate("TolvaneSimulator", "%n warnings: %1 answered, %2 missed", nullptr,
-                                    warnings)
-            .arg(score.answered)
-            .arg(score.missed));
+        counting == 0
+            ? QCoreApplication::translate("TolvaneSimulator", "%n warnings: %1 answered, %2 missed", nullptr,
+                                          warnings)
+                  .arg(score.answered)
+                  .arg(score.missed)
+            : QCoreApplication::translate(
+                  "TolvaneSimulator", "%n warnings: %1 answered, %2 missed, %3 with no action and no stop",
+                  nullptr, warnings)
+                  .arg(score.answered)
+                  .arg(score.missed)
+                  .arg(counting));
     add(QCoreApplication::translate("TolvaneSimulator", "Reaction to a warning"),
         score.mean_reaction
             ? QCoreApplication::translate("TolvaneSimulator", "%1 on average, %2 at the longest")

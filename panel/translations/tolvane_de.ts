@@ -1912,5 +1912,12 @@ Starten Sie die Linie, wenn Sie bereit sind (%2).</translation>
             <numerusform>%n Warnungen: %1 beantwortet, %2 verpasst</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n warnings: %1 answered, %2 missed, %3 with no action and no stop</source>
+        <translation>
+            <numerusform>%n Warnung: %1 beantwortet, %2 verpasst, %3 ohne Aktion und ohne Stopp</numerusform>
+            <numerusform>%n Warnungen: %1 beantwortet, %2 verpasst, %3 ohne Aktion und ohne Stopp</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1909,5 +1909,12 @@ Start the line when ready (%2).</source>
             <numerusform>%n warnings: %1 answered, %2 missed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n warnings: %1 answered, %2 missed, %3 with no action and no stop</source>
+        <translation>
+            <numerusform>%n warning: %1 answered, %2 missed, %3 with no action and no stop</numerusform>
+            <numerusform>%n warnings: %1 answered, %2 missed, %3 with no action and no stop</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

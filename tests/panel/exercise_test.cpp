@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "panel_fixture.h"
+#include "panel_texts.h"
 #include "run_record_window.h"
 #include "setup_window.h"
 
@@ -209,6 +210,33 @@ TEST_F(ExerciseTest, WhatEndsAnExerciseAsksFirst)
     asked.clear();
     click("Reset");
     EXPECT_TRUE(asked.isEmpty());
+}
+
+// The warnings' row adds up: those neither answered nor missed (counting
+// down at the end, say) are said too.
+TEST(ScoreRows, WarningsAddUp)
+{
+    struct Case {
+        long warnings, answered, missed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "0 warnings: 0 answered, 0 missed"},
+        {1, 0, 1, "1 warning: 0 answered, 1 missed"},
+        {2, 1, 0, "2 warnings: 1 answered, 0 missed, 1 with no action and no stop"},
+        {3, 0, 0, "3 warnings: 0 answered, 0 missed, 3 with no action and no stop"},
+    };
+    for (const Case& c : cases) {
+        tolvane::Score score;
+        score.warnings = c.warnings;
+        score.answered = c.answered;
+        score.missed = c.missed;
+        QString said;
+        for (const auto& [name, value] : panel_texts::score_rows(score))
+            if (name == QLatin1String("Warnings"))
+                said = value;
+        EXPECT_EQ(said, QLatin1String(c.said));
+    }
 }
 
 }  // namespace
