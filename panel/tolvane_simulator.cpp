@@ -1066,6 +1066,7 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     // Back to the Warning beside it, for the mouse too, while there is one.
     back_button_ = command_button(commands_.back);
     back_button_->hide();
+    status_row->addSpacing(10);
     status_row->addWidget(back_button_);
     operator_label_ = new QLabel;
     operator_label_->setObjectName(QStringLiteral("operator"));

@@ -212,6 +212,15 @@ TEST_F(ExerciseTest, WhatEndsAnExerciseAsksFirst)
     EXPECT_TRUE(asked.isEmpty());
 }
 
+// Back to the Warning stands 10 px right of the progress it belongs to.
+TEST_F(ExerciseTest, TheBackButtonStandsApartFromTheProgress)
+{
+    start(tolvane::SetUp{});
+    QWidget* back = button("Back to the Warning");
+    ASSERT_TRUE(back->isVisible());
+    EXPECT_EQ(back->x() - (progress()->x() + progress()->width()), 10);
+}
+
 // The warnings' row adds up: those neither answered nor missed (counting
 // down at the end, say) are said too.
 TEST(ScoreRows, WarningsAddUp)
