@@ -25,7 +25,7 @@ Par par_of(const SetUp& set_up, const Goal& goal)
 
 namespace {
 
-// Each warning of the run: answered, missed, or still counting down; and
+// Each warning of the run: answered, missed, or neither; and
 // how long the trainee took to act on it.
 void judge_warnings(const RunRecord::Run& run, double until, Score& score)
 {

@@ -28,8 +28,9 @@ struct Score {
     std::array<RunRecord::ByReason, STOP_REASON_COUNT> by_reason{};
     // Each box's warning: answered (an action on the box came after it began
     // to count down and before the line stopped for it, if it did, ere its
-    // next warning) or missed (the line stopped for it first); the others
-    // still count down.
+    // next warning) or missed (the line stopped for it first); the others had
+    // neither action nor stop (they still count down, or their countdown
+    // ended otherwise, as at a lower speed).
     long warnings = 0;
     long answered = 0;
     long missed = 0;

@@ -14,6 +14,29 @@
 
 namespace tolvane {
 
+// An exercise's par: the model operator's run from the set-up over the
+// goal's span, acting the goal's reaction time after each warning, started
+// as the trainee first starts the line.
+struct Par {
+    long stops = 0;
+    double running_share = 1;
+};
+
+// What the record keeps of an exercise the run is: its goal, the par it is
+// held against, and what the trainee did that the line itself does not tell.
+struct ExerciseRecord {
+    Goal goal;
+    Par par;
+    int forecasts_asked = 0;  // F7, while the forecasts were shown or not
+    unsigned scales = 0;      // a bit for each time scale used, by its place among the run's
+    int tries = 1;            // 1, and one more at each going back
+    // Over: its span is, or it was given up. Its figures stand as of the
+    // line clock when it ended.
+    bool over = false;
+    bool given_up = false;
+    double ended_clock = 0;
+};
+
 // The record of a run of the line: the levels tick by tick, every stop and
 // how long the line then stood, and every supply action. A run begins when
 // the record does and after every Reset or mode change.
@@ -31,29 +54,6 @@ namespace tolvane {
 // maximum; stops and actions are kept whole up to `max_events`, then only
 // counted (their times still count in every figure). A record of no samples
 // keeps the figures alone (a plan's).
-// What the record keeps of an exercise the run is: its goal, the par it is
-// held against, and what the trainee did that the line itself does not tell.
-// An exercise's par: the model operator's run from the set-up over the
-// goal's span, acting the goal's reaction time after each warning, started
-// as the trainee first starts the line.
-struct Par {
-    long stops = 0;
-    double running_share = 1;
-};
-
-struct ExerciseRecord {
-    Goal goal;
-    Par par;
-    int forecasts_asked = 0;  // F7, while the forecasts were shown or not
-    unsigned scales = 0;      // a bit for each time scale used, by its place among the run's
-    int tries = 1;            // 1, and one more at each going back
-    // Over: its span is, or it was given up. Its figures stand as of the
-    // line clock when it ended.
-    bool over = false;
-    bool given_up = false;
-    double ended_clock = 0;
-};
-
 class RunRecord {
 public:
     struct Span {

@@ -26,12 +26,25 @@ int cartons_per_case(PackMode mode)
 constexpr std::string_view HEAD = "tolvane-setup";
 
 // A goal's fields, after the set-up's, in version 2.
-constexpr std::array<std::pair<SetUpProblem::Field, std::string_view>, 4> GOAL_FIELDS = {{
-    {SetUpProblem::SPAN, "span"},
-    {SetUpProblem::STANDING, "standing"},
-    {SetUpProblem::HELP, "help"},
-    {SetUpProblem::PAR, "par"},
+struct GoalField {
+    SetUpProblem::Field field;
+    std::string_view key;
+    int Goal::*number;  // none for help, "shown" or "hidden"
+};
+constexpr std::array<GoalField, 4> GOAL_FIELDS = {{
+    {SetUpProblem::SPAN, "span", &Goal::span},
+    {SetUpProblem::STANDING, "standing", &Goal::standing},
+    {SetUpProblem::HELP, "help", nullptr},
+    {SetUpProblem::PAR, "par", &Goal::par},
 }};
+
+// The value of `word` if it is `key=value`.
+std::optional<std::string_view> value_of(std::string_view word, std::string_view key)
+{
+    if (word.size() <= key.size() || word.substr(0, key.size()) != key || word[key.size()] != '=')
+        return std::nullopt;
+    return word.substr(key.size() + 1);
+}
 
 // A value as the problem quotes it: whole, or its start if long, cut
 // between two characters (never inside one's UTF-8 bytes).
@@ -87,10 +100,6 @@ SetUpProblem problem(SetUpProblem::Field field, SetUpProblem::Kind kind, std::st
 {
     return {field, kind, quoted(value), limit, mode};
 }
-
-}  // namespace
-
-namespace {
 
 int zero(const SetUp&) { return 0; }
 template <int N>
@@ -249,8 +258,11 @@ std::string write_set_up(const SetUp& s)
         text += " " + std::string(f.key) + "=" +
                 (f.number ? written(f, s.*f.number) : std::string(tolvane::text(s.mode)));
     if (s.goal)
-        text += " span=" + std::to_string(s.goal->span) + " standing=" + std::to_string(s.goal->standing) +
-                " help=" + (s.goal->help ? "shown" : "hidden") + " par=" + std::to_string(s.goal->par);
+        for (const GoalField& f : GOAL_FIELDS)
+            text += " " + std::string(f.key) + "=" +
+                    (f.number       ? std::to_string(*s.goal.*f.number)
+                     : s.goal->help ? "shown"
+                                    : "hidden");
     return text;
 }
 
@@ -281,7 +293,7 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
             return problem(i == 1                         ? P::VERSION
                            : i - 2 < SET_UP_FIELDS.size() ? SET_UP_FIELDS[i - 2].field
                            : i - 2 < SET_UP_FIELDS.size() + GOAL_FIELDS.size()
-                               ? GOAL_FIELDS[i - 2 - SET_UP_FIELDS.size()].first
+                               ? GOAL_FIELDS[i - 2 - SET_UP_FIELDS.size()].field
                                : P::LINE,
                            P::TWO_SPACES);
     const std::optional<int> version = words.size() < 2 ? std::nullopt : count(words[1]);
@@ -293,41 +305,41 @@ std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
     for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
         const SetUpField& f = SET_UP_FIELDS[i];
         const std::string_view word = i + 2 < words.size() ? words[i + 2] : std::string_view();
-        if (word.substr(0, f.key.size() + 1) != std::string(f.key) + "=")
+        const std::optional<std::string_view> value = value_of(word, f.key);
+        if (!value)
             return problem(f.field, P::MISSING, word);
-        const std::string_view value = word.substr(f.key.size() + 1);
         if (!f.number) {
             if (value == tolvane::text(PackMode::FOUR_PACK) || value == tolvane::text(PackMode::ONE_PACK))
                 s.mode =
                     value == tolvane::text(PackMode::FOUR_PACK) ? PackMode::FOUR_PACK : PackMode::ONE_PACK;
             else
-                return problem(f.field, P::UNKNOWN, value);
+                return problem(f.field, P::UNKNOWN, *value);
             continue;
         }
-        const std::optional<int> n = f.field == P::SPEED ? steps(value) : count(value);
+        const std::optional<int> n = f.field == P::SPEED ? steps(*value) : count(*value);
         if (!n)
-            return problem(f.field, P::NOT_A_COUNT, value);
+            return problem(f.field, P::NOT_A_COUNT, *value);
         s.*f.number = *n;
     }
     if (goal_words > 0) {
         Goal g;
         for (std::size_t i = 0; i < GOAL_FIELDS.size(); ++i) {
-            const auto [field, key] = GOAL_FIELDS[i];
+            const GoalField& f = GOAL_FIELDS[i];
             const std::size_t at = SET_UP_FIELDS.size() + 2 + i;
             const std::string_view word = at < words.size() ? words[at] : std::string_view();
-            if (word.substr(0, key.size() + 1) != std::string(key) + "=")
-                return problem(field, P::MISSING, word);
-            const std::string_view value = word.substr(key.size() + 1);
-            if (field == P::HELP) {
+            const std::optional<std::string_view> value = value_of(word, f.key);
+            if (!value)
+                return problem(f.field, P::MISSING, word);
+            if (!f.number) {
                 if (value != "shown" && value != "hidden")
-                    return problem(field, P::UNKNOWN, value);
+                    return problem(f.field, P::UNKNOWN, *value);
                 g.help = value == "shown";
                 continue;
             }
-            const std::optional<int> n = count(value);
+            const std::optional<int> n = count(*value);
             if (!n)
-                return problem(field, P::NOT_A_COUNT, value);
-            (field == P::SPAN ? g.span : field == P::STANDING ? g.standing : g.par) = *n;
+                return problem(f.field, P::NOT_A_COUNT, *value);
+            g.*f.number = *n;
         }
         s.goal = g;
     }
