@@ -306,8 +306,7 @@ void TolvaneSimulator::open_record()
                 const ForecastTexts texts = forecast_texts();
                 RunRecordWindow::SupplyForecast supplies;
                 for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
-                    supplies[i] = {frame_of(static_cast<StopReason>(i))->title(),
-                                   run_.forecasts_hidden() ? hidden_text() : texts.boxes[i]};
+                    supplies[i] = {frame_of(static_cast<StopReason>(i))->title(), texts.boxes[i]};
                 return supplies;
             },
             {commands_.copy, commands_.copy_levels, commands_.close_record}, help_menu_, &root);
@@ -980,8 +979,7 @@ QGroupBox* TolvaneSimulator::build_supply_box(Box& box, const Supply& s)
         }
     // It says when it runs out or fills, and shows it as its tooltip.
     describe_on_demand(box.frame, [this, r = s.stop] {
-        const QString tip =
-            run_.forecasts_hidden() ? hidden_text() : forecast_texts().boxes[static_cast<std::size_t>(r)];
+        const QString tip = forecast_texts().boxes[static_cast<std::size_t>(r)];
         return marked_ == r ? tr("Stops the line; %1", "the forecast of a box").arg(tip) : tip;
     });
     box.frame->setTitle(box.caption);
@@ -1037,8 +1035,7 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     status_label = new QLabel;
     // The window's status bar, to screen readers, with the forecast as its description.
     status_label->setObjectName(QLatin1String(STATUS_LINE_NAME));
-    describe_on_demand(status_label,
-                       [this] { return run_.forecasts_hidden() ? hidden_text() : forecast_texts().stop; });
+    describe_on_demand(status_label, [this] { return forecast_texts().stop; });
     status_label->installEventFilter(window_events_.get());
     status_label->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     // As wide as its longest text, so that what stands beside it stays put.
@@ -1351,12 +1348,17 @@ void TolvaneSimulator::show_marks(const Countdown& countdown)
 // out or buffer fills. A stopped line is forecast as if started now.
 TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 {
+    ForecastTexts texts;
+    if (run_.forecasts_hidden()) {
+        texts.stop = hidden_text();
+        texts.boxes.fill(hidden_text());
+        return texts;
+    }
     const Forecast f = forecast(line);
     const bool running = line.running;
     // Tick 0 is the pending tick, or the one Start would run at once.
     const double first = run_.pending_wait();
 
-    ForecastTexts texts;
     // "Stops in 1 min 40 s: Stopped - No cartons"; "If started now, stops in ...".
     const bool line_time = this->line_time();
     auto in = [&](double at) {
@@ -1398,9 +1400,7 @@ TolvaneSimulator::ForecastTexts TolvaneSimulator::forecast_texts() const
 // same moment.
 QString TolvaneSimulator::forecast_tip(const QObject* watched) const
 {
-    if (run_.forecasts_hidden() &&
-        (watched == status_label ||
-         std::find(level_frames_.begin(), level_frames_.end(), watched) != level_frames_.end()))
+    if (watched == status_label && run_.forecasts_hidden())
         return hidden_text();
     if (watched == status_label)
         return tr("%1\nThe run record: %2", "the forecast; the key of the run record")
@@ -1444,7 +1444,7 @@ void TolvaneSimulator::show_forecast_tip()
 {
     update_display();
     run_.note_forecast_asked();
-    const QString text = run_.forecasts_hidden() ? hidden_text() : forecast_texts().stop;
+    const QString text = forecast_texts().stop;
     tip_owner_ = status_label;
     tip_at_ = status_label->mapToGlobal(QPoint(0, status_label->height()));
     tip_text_ = text;

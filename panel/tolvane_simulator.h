@@ -193,7 +193,8 @@ private:
         std::optional<tolvane::Note> note;  // as shown; none until first shown
     };
     // The forecast in words, as of now: the status line's, and each stop
-    // reason's box's.
+    // reason's box's; in an exercise that hides the forecasts, that they are
+    // hidden, in each.
     struct ForecastTexts {
         QString stop;
         std::array<QString, tolvane::STOP_REASON_COUNT> boxes;
