@@ -115,7 +115,7 @@ void TolvaneSimulator::exercise_over()
     for (const auto& [name, value] : score_rows(*s))
         rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                     .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
-    auto* window = keys_window(root, tr("Exercise Score - Tolvane Simulator"),
+    auto* window = text_window(root, tr("Exercise Score - Tolvane Simulator"),
                                QStringLiteral("<p><b>%1</b></p><p>%2</p><table cellspacing=\"6\">%3</table>")
                                    .arg(exercise_progress(*s).toHtmlEscaped(),
                                         line_texts::set_up_title(line.set_up).toHtmlEscaped(), rows),

@@ -165,7 +165,7 @@ QChartView* PlanWindow::build_chart()
 
 void PlanWindow::show_reaction(double seconds)
 {
-    reaction_box_->show(seconds);
+    reaction_box_->show_seconds(seconds);
     recompute();
 }
 

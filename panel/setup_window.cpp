@@ -417,7 +417,7 @@ void SetUpWindow::show_goal(const Goal& goal)
     standing_->setRange(0, goal.span);
     standing_->setValue(goal.standing);
     help_->setChecked(goal.help);
-    par_->show(goal.par);
+    par_->show_seconds(goal.par);
     showing_ = was;
 }
 

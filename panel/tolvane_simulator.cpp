@@ -674,7 +674,7 @@ void TolvaneSimulator::set_operator_reaction(double seconds)
         return;
     run_.set_reaction(seconds);
     // Every field of it shows the new time, whichever was changed.
-    reaction_box_->show(seconds);
+    reaction_box_->show_seconds(seconds);
     show_operator();
     if (plan_window_)
         plan_window_->show_reaction(seconds);
@@ -1133,7 +1133,7 @@ void TolvaneSimulator::show_shortcuts()
     add_row(tr("Left and Right"), tr("Move along a row of buttons; in the mode row, choose a mode"));
     add_row(tr("%1, in a dialog").arg(QKeySequence(QKeySequence::Cancel).toString(QKeySequence::NativeText)),
             tr("Close it"));
-    shortcuts_ = keys_window(root, tr("Keyboard Shortcuts - Tolvane Simulator"),
+    shortcuts_ = text_window(root, tr("Keyboard Shortcuts - Tolvane Simulator"),
                              QStringLiteral("<table cellspacing=\"6\">%1</table>").arg(rows));
     shortcuts_->show();
 }

@@ -632,13 +632,13 @@ ReactionBox::ReactionBox(double seconds)
                                            "How long the operator takes to act once called for"));
 }
 
-void ReactionBox::show(double seconds)
+void ReactionBox::show_seconds(double seconds)
 {
     const QSignalBlocker quiet(this);
     setValue(static_cast<int>(seconds));
 }
 
-QDialog* keys_window(QWidget& owner, const QString& title, const QString& text, const QString& name)
+QDialog* text_window(QWidget& owner, const QString& title, const QString& text, const QString& name)
 {
     auto* window = new QDialog(&owner);
     window->setWindowTitle(title);

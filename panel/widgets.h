@@ -117,11 +117,11 @@ void leave_key_to_window(QWidget* field, QKeySequence::StandardKey key);
 
 // The operator's reaction time in whole seconds, 0 s to 10 min, stepped by
 // ten: the main window's beside the operator's switch, and the plan's.
-// `show` sets it without telling anyone: the value came from its owner.
+// `show_seconds` sets it without telling anyone: the value came from its owner.
 class ReactionBox : public QSpinBox {
 public:
     explicit ReactionBox(double seconds);
-    void show(double seconds);
+    void show_seconds(double seconds);
 };
 
 class FittingScrollArea : public QScrollArea {
@@ -133,7 +133,7 @@ public:
 // that shows a text of rich text, scrolling where the screen is lower than
 // it, with a Close button; deleted once closed. Its text is the label named
 // "keys"; the window is named `name`.
-QDialog* keys_window(QWidget& owner, const QString& title, const QString& text,
+QDialog* text_window(QWidget& owner, const QString& title, const QString& text,
                      const QString& name = QStringLiteral("shortcuts"));
 
 // A row of widgets from left to right, each a given gap after the one before,
