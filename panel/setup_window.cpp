@@ -26,12 +26,6 @@
 
 using namespace tolvane;
 
-namespace {
-
-QString percent_of(int steps) { return line_texts::speed(steps); }
-
-}  // namespace
-
 // A value quoted on one line: tabs, line ends and other control and format
 // characters (invisible, or turning the text around) shown escaped, "\t"
 // or "\u{200B}".
@@ -157,14 +151,14 @@ SpeedBox::SpeedBox()
     setAlignment(Qt::AlignRight);
 }
 
-QString SpeedBox::textFromValue(int steps) const { return percent_of(steps); }
+QString SpeedBox::textFromValue(int steps) const { return line_texts::speed(steps); }
 
 int SpeedBox::valueFromText(const QString& text) const
 {
     const QString typed = text.simplified().remove(QLatin1Char(' '));
     for (int steps = FEWEST_SPEED_STEPS; steps <= MOST_SPEED_STEPS; ++steps)
-        if (percent_of(steps).remove(QLatin1Char(' ')) == typed ||
-            percent_of(steps).remove(QStringLiteral(" %")) == typed)
+        if (line_texts::speed(steps).remove(QLatin1Char(' ')) == typed ||
+            line_texts::speed(steps).remove(QStringLiteral(" %")) == typed)
             return steps;
     return value();
 }
@@ -174,7 +168,7 @@ QValidator::State SpeedBox::validate(QString& text, int&) const
     const QString typed = text.simplified().remove(QLatin1Char(' '));
     bool begins = false;
     for (int steps = FEWEST_SPEED_STEPS; steps <= MOST_SPEED_STEPS; ++steps) {
-        const QString shown = percent_of(steps).remove(QLatin1Char(' '));
+        const QString shown = line_texts::speed(steps).remove(QLatin1Char(' '));
         if (shown == typed || shown.chopped(1) == typed)
             return QValidator::Acceptable;
         begins = begins || shown.startsWith(typed);
