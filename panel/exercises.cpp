@@ -11,6 +11,7 @@
 #include "line_texts.h"
 #include "panel_texts.h"
 #include "plan_window.h"
+#include "screen_fit.h"
 #include "setup_window.h"
 #include "tolvane_simulator.h"
 #include "widgets.h"
@@ -130,7 +131,13 @@ void TolvaneSimulator::show_exercise()
 {
     const std::optional<Score> s = score(record().current(), line_now());
     exercise_label_->setText(s ? exercise_progress(*s) : QString());
-    back_button_->setVisible(s.has_value());
+    // The button makes the status line taller in some styles: the window
+    // grows to show every box still.
+    if (back_button_->isVisibleTo(&root) != s.has_value()) {
+        back_button_->setVisible(s.has_value());
+        if (screen_fit_)
+            screen_fit_->refit();
+    }
     if (!run_.exercising())
         exercise_timer_.stop();
     commands_.back->setEnabled(s.has_value() && moments_.size() > 0);

@@ -78,6 +78,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void ScreenFit::refit()
+{
+    if (opened_)
+        fit(window_.size() == fitted_, true);
+}
+
 void ScreenFit::follow(QScreen* screen)
 {
     QObject::disconnect(screen_connection_);

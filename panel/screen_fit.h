@@ -36,6 +36,9 @@ public:
     // `natural` gives the window's natural size, given the room it has. The
     // fitting ends with `owner` (by default the window).
     ScreenFit(QWidget& window, std::function<QSize(QSize room)> natural, QObject* owner = nullptr);
+    // The window's contents changed their natural size: it fits again, at
+    // the new natural size if it still has the size the last fit gave it.
+    void refit();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

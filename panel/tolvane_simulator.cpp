@@ -364,7 +364,7 @@ void TolvaneSimulator::build_ui()
     // (the scrolling part's size goes by its contents). Where one column of
     // boxes is taller than the room, they flow into two; where even two are,
     // it scrolls up and down only.
-    new ScreenFit(
+    screen_fit_ = new ScreenFit(
         root,
         [this](QSize room) {
             // Measured with the control row on one line: it keeps the height

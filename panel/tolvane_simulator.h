@@ -38,6 +38,7 @@ class QMessageBox;
 class QPushButton;
 class QVBoxLayout;
 class RunRecordWindow;
+class ScreenFit;
 class SetUpWindow;
 class PlanWindow;
 class QCheckBox;
@@ -337,6 +338,7 @@ private:
     std::array<QVBoxLayout*, 2> columns_{};
     int first_column_ = 0;  // boxes in the first
     // As the screen has them fitted, and how wide two columns must be.
+    ScreenFit* screen_fit_ = nullptr;
     int fitted_first_column_ = 0;
     int two_columns_width_ = 0;
     ElidingLabel* coming_label_ = nullptr;  // the coming stops, beside the status line

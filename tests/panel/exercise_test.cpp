@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "panel_fixture.h"
@@ -219,6 +221,20 @@ TEST_F(ExerciseTest, TheBackButtonStandsApartFromTheProgress)
     QWidget* back = button("Back to the Warning");
     ASSERT_TRUE(back->isVisible());
     EXPECT_EQ(back->x() - (progress()->x() + progress()->width()), 10);
+}
+
+// Back to the Warning makes the status line taller: the window grows with
+// it, and every box stays in view without scrolling.
+TEST_F(ExerciseTest, TheWindowGrowsWithTheBackButton)
+{
+    settle();
+    const QScrollBar* scroll_bar = window.findChild<QScrollArea*>()->verticalScrollBar();
+    ASSERT_FALSE(scroll_bar->isVisible());
+    const int height = window.height();
+    start(tolvane::SetUp{});
+    settle();
+    EXPECT_GT(window.height(), height);
+    EXPECT_FALSE(scroll_bar->isVisible());
 }
 
 // The warnings' row adds up: those neither answered nor missed (counting
