@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace tolvane {
 
@@ -241,6 +244,73 @@ std::string format_duration(double seconds)
     else
         std::snprintf(text, sizeof text, "%.0f s", s);
     return text;
+}
+
+std::string short_duration(long seconds)
+{
+    static constexpr std::pair<long, const char*> UNITS[] = {
+        {86400, "d"}, {3600, "h"}, {60, "min"}, {1, "s"}};
+    std::string text;
+    for (const auto& [size, unit] : UNITS)
+        if (seconds >= size) {
+            text += (text.empty() ? "" : " ") + std::to_string(seconds / size) + " " + unit;
+            seconds %= size;
+        }
+    return text.empty() ? "0 s" : text;
+}
+
+std::optional<double> read_duration(std::string_view text, double unit)
+{
+    static constexpr std::pair<std::string_view, double> UNITS[] = {{"shifts", SHIFT_SECONDS},
+                                                                    {"shift", SHIFT_SECONDS},
+                                                                    {"min", 60},
+                                                                    {"d", 86400},
+                                                                    {"h", 3600},
+                                                                    {"s", 1}};
+    const auto skip_spaces = [&text] {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+    };
+    double total = 0;
+    bool any = false;
+    skip_spaces();
+    while (!text.empty()) {
+        // A number: digits, with at most one decimal point or comma among them.
+        std::string number;
+        while (!text.empty() &&
+               (std::isdigit(static_cast<unsigned char>(text.front())) ||
+                ((text.front() == '.' || text.front() == ',') && number.find('.') == std::string::npos))) {
+            number += text.front() == ',' ? '.' : text.front();
+            text.remove_prefix(1);
+        }
+        if (number.empty() || number == "." || number.size() > 12)
+            return std::nullopt;
+        // Read the same in every locale.
+        double value = 0;
+        std::from_chars(number.data(), number.data() + number.size(), value);
+        skip_spaces();
+        double size = 0;
+        for (const auto& [name, seconds] : UNITS)
+            if (text.substr(0, name.size()) == name &&
+                (text.size() == name.size() ||
+                 !std::isalpha(static_cast<unsigned char>(text[name.size()])))) {
+                size = seconds;
+                text.remove_prefix(name.size());
+                break;
+            }
+        if (size == 0) {
+            // Only a number alone is in the field's unit.
+            if (any || !text.empty())
+                return std::nullopt;
+            size = unit;
+        }
+        total += value * size;
+        any = true;
+        skip_spaces();
+    }
+    if (!any)
+        return std::nullopt;
+    return total;
 }
 
 }  // namespace tolvane

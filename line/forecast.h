@@ -86,5 +86,14 @@ std::vector<LevelPoint> forecast_levels(const PackagingLine& line, long stride);
 
 // "22 min 30 s", "1 h 5 min 0 s", "45 s".
 std::string format_duration(double seconds);
+// A duration as a field shows it, whole seconds in the largest units with
+// none that is 0: "7 d", "8 h", "1 h 30 min", "1 min 30 s", "0 s".
+std::string short_duration(long seconds);
+// A duration as typed: numbers each with its unit (d, h, min, s, or shift
+// and shifts of 8 h), "1 h 30 min", "90 min", "3 shifts", "1.5 h" (a
+// decimal comma as well); a bare number is so many `unit` seconds. None if
+// it is no duration.
+inline constexpr double SHIFT_SECONDS = 8 * 3600;
+std::optional<double> read_duration(std::string_view text, double unit);
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "packaging_line.h"
@@ -24,19 +25,6 @@ int cartons_per_case(PackMode mode)
 }
 
 constexpr std::string_view HEAD = "tolvane-setup";
-
-// A goal's fields, after the set-up's, in version 2.
-struct GoalField {
-    SetUpProblem::Field field;
-    std::string_view key;
-    int Goal::*number;  // none for help, "shown" or "hidden"
-};
-constexpr std::array<GoalField, 4> GOAL_FIELDS = {{
-    {SetUpProblem::SPAN, "span", &Goal::span},
-    {SetUpProblem::STANDING, "standing", &Goal::standing},
-    {SetUpProblem::HELP, "help", nullptr},
-    {SetUpProblem::PAR, "par", &Goal::par},
-}};
 
 // The value of `word` if it is `key=value`.
 std::optional<std::string_view> value_of(std::string_view word, std::string_view key)
@@ -101,7 +89,7 @@ SetUpProblem problem(SetUpProblem::Field field, SetUpProblem::Kind kind, std::st
     return {field, kind, quoted(value), limit, mode};
 }
 
-int zero(const SetUp&) { return 0; }
+constexpr int zero(const SetUp&) { return 0; }
 template <int N>
 int fixed(const SetUp&)
 {
@@ -111,58 +99,62 @@ bool has_trays(const SetUp& s) { return s.trays > 0; }
 int least_tray(const SetUp& s) { return has_trays(s) ? 1 : 0; }
 int most_carton(const SetUp& s) { return devices_per_carton(s.mode) - 1; }
 int most_case(const SetUp& s) { return cartons_per_case(s.mode) - 1; }
+// The standing allowed is at most the span, all of it.
+int most_standing(const SetUp& s) { return s.goal ? s.goal->span : LONGEST_SPAN; }
+
+using P = SetUpProblem;
+using G = Grammar;
 
 }  // namespace
 
-const std::array<SetUpField, 11> SET_UP_FIELDS = {{
-    {SetUpProblem::MODE, "mode", nullptr, zero, zero, nullptr, TRANSLATABLE("SetUpWindow", "&Mode:"), nullptr,
-     nullptr},
-    {SetUpProblem::SPEED, "speed", &SetUp::speed_steps, fixed<FEWEST_SPEED_STEPS>, fixed<MOST_SPEED_STEPS>,
-     nullptr, TRANSLATABLE("SetUpWindow", "S&peed:"),
-     TRANSLATABLE("SetUpWindow", "speed: %1 is more presses of Speed +10% than a set-up takes (+%2)"),
-     TRANSLATABLE("SetUpWindow", "speed: %1 is more presses of Speed -10% than a set-up takes (%2)")},
-    {SetUpProblem::TRAYS, "trays", &SetUp::trays, zero, fixed<MAX_INFEED_TRAYS>, nullptr,
-     TRANSLATABLE("SetUpWindow", "&Trays at the infeed:"),
-     TRANSLATABLE("SetUpWindow", "trays: %1 is more than the infeed holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::TRAY, "tray", &SetUp::active_tray, least_tray, fixed<TRAY_SIZE>, has_trays,
-     TRANSLATABLE("SetUpWindow", "Devices in the active tra&y:"),
-     TRANSLATABLE("SetUpWindow", "tray: %1 is more than a tray holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "tray: %1 is fewer devices than an active tray holds (%2)")},
-    {SetUpProblem::OUTFEED, "outfeed", &SetUp::outfeed, zero, fixed<MAX_OUTFEED_TRAYS>, nullptr,
-     TRANSLATABLE("SetUpWindow", "Empty trays on the &outfeed:"),
-     TRANSLATABLE("SetUpWindow", "outfeed: %1 is more than the outfeed holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::CARTONS, "cartons", &SetUp::cartons, zero, fixed<START_CARTONS>, nullptr,
-     TRANSLATABLE("SetUpWindow", "&Cartons in the magazine:"),
-     TRANSLATABLE("SetUpWindow", "cartons: %1 is more than the magazine holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::IFUS, "ifus", &SetUp::ifus, zero, fixed<START_IFUS>, nullptr,
-     TRANSLATABLE("SetUpWindow", "&IFUs in the loader:"),
-     TRANSLATABLE("SetUpWindow", "ifus: %1 is more than the loader holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::CASES, "cases", &SetUp::cases, zero, fixed<START_CASES>, nullptr,
-     TRANSLATABLE("SetUpWindow", "Ca&ses in the magazine:"),
-     TRANSLATABLE("SetUpWindow", "cases: %1 is more than the magazine holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::CARTON, "carton", &SetUp::carton, zero, most_carton, nullptr,
-     TRANSLATABLE("SetUpWindow", "Devices in the current ca&rton:"),
-     TRANSLATABLE("SetUpWindow", "carton: %1 is more than a %3 carton holds before it closes (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::CASE, "case", &SetUp::case_cartons, zero, most_case, nullptr,
-     TRANSLATABLE("SetUpWindow", "Cartons in the current cas&e:"),
-     TRANSLATABLE("SetUpWindow", "case: %1 is more than a %3 case holds before it closes (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
-    {SetUpProblem::PALLET, "pallet", &SetUp::pallet, zero, fixed<PALLET_CAPACITY>, nullptr,
-     TRANSLATABLE("SetUpWindow", "Cases on the pa&llet:"),
-     TRANSLATABLE("SetUpWindow", "pallet: %1 is more than the pallet holds (%2)"),
-     TRANSLATABLE("SetUpWindow", "%4: %1 is less than %2")},
+constexpr std::array<SetUpField, SET_UP_FIELD_COUNT + GOAL_FIELD_COUNT> SET_UP_FIELDS = {{
+    {P::MODE, "mode", G::MODE, nullptr, nullptr, zero, zero, nullptr},
+    {P::SPEED, "speed", G::STEPS, &SetUp::speed_steps, nullptr, fixed<FEWEST_SPEED_STEPS>,
+     fixed<MOST_SPEED_STEPS>, nullptr},
+    {P::TRAYS, "trays", G::COUNT, &SetUp::trays, nullptr, zero, fixed<MAX_INFEED_TRAYS>, nullptr},
+    {P::TRAY, "tray", G::COUNT, &SetUp::active_tray, nullptr, least_tray, fixed<TRAY_SIZE>, has_trays},
+    {P::OUTFEED, "outfeed", G::COUNT, &SetUp::outfeed, nullptr, zero, fixed<MAX_OUTFEED_TRAYS>, nullptr},
+    {P::CARTONS, "cartons", G::COUNT, &SetUp::cartons, nullptr, zero, fixed<START_CARTONS>, nullptr},
+    {P::IFUS, "ifus", G::COUNT, &SetUp::ifus, nullptr, zero, fixed<START_IFUS>, nullptr},
+    {P::CASES, "cases", G::COUNT, &SetUp::cases, nullptr, zero, fixed<START_CASES>, nullptr},
+    {P::CARTON, "carton", G::COUNT, &SetUp::carton, nullptr, zero, most_carton, nullptr},
+    {P::CASE, "case", G::COUNT, &SetUp::case_cartons, nullptr, zero, most_case, nullptr},
+    {P::PALLET, "pallet", G::COUNT, &SetUp::pallet, nullptr, zero, fixed<PALLET_CAPACITY>, nullptr},
+    {P::SPAN, "span", G::COUNT, nullptr, &Goal::span, fixed<SHORTEST_SPAN>, fixed<LONGEST_SPAN>, nullptr},
+    {P::STANDING, "standing", G::COUNT, nullptr, &Goal::standing, zero, most_standing, nullptr},
+    {P::HELP, "help", G::SHOWN, nullptr, nullptr, zero, zero, nullptr},
+    {P::PAR, "par", G::COUNT, nullptr, &Goal::par, zero, fixed<SLOWEST_PAR>, nullptr},
 }};
+
+// The rows stand in the order of the fields, so that a field's row is found
+// by its place.
+static_assert([] {
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
+        if (static_cast<std::size_t>(SET_UP_FIELDS[i].field) != SetUpProblem::MODE + i)
+            return false;
+    return SET_UP_FIELDS.back().field == SetUpProblem::PAR;
+}());
 
 const SetUpField& set_up_field(SetUpProblem::Field field)
 {
-    return *std::find_if(SET_UP_FIELDS.begin(), SET_UP_FIELDS.end(),
-                         [field](const SetUpField& f) { return f.field == field; });
+    return SET_UP_FIELDS[static_cast<std::size_t>(field - SetUpProblem::MODE)];
+}
+
+std::optional<int> number_in(const SetUpField& f, const SetUp& s)
+{
+    if (f.number)
+        return s.*f.number;
+    if (f.goal && s.goal)
+        return *s.goal.*f.goal;
+    return std::nullopt;
+}
+
+void set_number(const SetUpField& f, SetUp& s, int value)
+{
+    if (f.number)
+        s.*f.number = value;
+    else if (f.goal && s.goal)
+        *s.goal.*f.goal = value;
 }
 
 double speed_factor_of(int steps)
@@ -211,140 +203,152 @@ SetUp set_up_of(const PackagingLine& line)
 
 namespace {
 
-// A number as the line of text writes it: the speed with its sign.
-std::string written(const SetUpField& f, int value)
+// The fields a line of text of that version has: the set-up's, and in
+// version 2 the goal's after them.
+std::span<const SetUpField> fields_of(int version)
 {
-    return (f.field == SetUpProblem::SPEED && value > 0 ? "+" : "") + std::to_string(value);
+    return std::span(SET_UP_FIELDS)
+        .first(version == GOAL_VERSION ? SET_UP_FIELDS.size() : SET_UP_FIELD_COUNT);
 }
 
-}  // namespace
-
-std::optional<SetUpProblem> check(const SetUp& s)
+// A field's value as the line of text writes it: the speed with its sign.
+std::string written(const SetUpField& f, const SetUp& s)
 {
-    using P = SetUpProblem;
-    for (const SetUpField& f : SET_UP_FIELDS) {
-        if (!f.number)
-            continue;
-        const int value = s.*f.number;
-        if (f.applies && !f.applies(s) && value != 0)
-            return problem(f.field, P::NOT_WITHOUT, written(f, value));
-        if (value > f.most(s))
-            return problem(f.field, P::MORE_THAN, written(f, value), f.most(s), s.mode);
-        if (value < f.least(s))
-            return problem(f.field, P::LESS_THAN, written(f, value), f.least(s), s.mode);
+    switch (f.grammar) {
+        case Grammar::MODE:
+            return std::string(tolvane::text(s.mode));
+        case Grammar::SHOWN:
+            return s.goal && s.goal->help ? "shown" : "hidden";
+        case Grammar::STEPS:
+            return (s.speed_steps > 0 ? "+" : "") + std::to_string(s.speed_steps);
+        case Grammar::COUNT:
+            break;
     }
-    if (!s.goal)
-        return std::nullopt;
-    const Goal& g = *s.goal;
-    if (g.span > LONGEST_SPAN)
-        return problem(P::SPAN, P::MORE_THAN, std::to_string(g.span), LONGEST_SPAN);
-    if (g.span < SHORTEST_SPAN)
-        return problem(P::SPAN, P::LESS_THAN, std::to_string(g.span), SHORTEST_SPAN);
-    if (g.standing > g.span)
-        return problem(P::STANDING, P::MORE_THAN, std::to_string(g.standing), g.span);
-    if (g.standing < 0)
-        return problem(P::STANDING, P::LESS_THAN, std::to_string(g.standing), 0);
-    if (g.par > SLOWEST_PAR)
-        return problem(P::PAR, P::MORE_THAN, std::to_string(g.par), SLOWEST_PAR);
-    if (g.par < 0)
-        return problem(P::PAR, P::LESS_THAN, std::to_string(g.par), 0);
+    return std::to_string(number_in(f, s).value_or(0));
+}
+
+// Reads a field's value into the set-up, or says why it cannot.
+std::optional<SetUpProblem> read_value(const SetUpField& f, std::string_view value, SetUp& s)
+{
+    switch (f.grammar) {
+        case Grammar::MODE:
+            if (value == tolvane::text(PackMode::FOUR_PACK))
+                s.mode = PackMode::FOUR_PACK;
+            else if (value == tolvane::text(PackMode::ONE_PACK))
+                s.mode = PackMode::ONE_PACK;
+            else
+                return problem(f.field, P::UNKNOWN, value);
+            return std::nullopt;
+        case Grammar::SHOWN:
+            if (value != "shown" && value != "hidden")
+                return problem(f.field, P::UNKNOWN, value);
+            s.goal->help = value == "shown";
+            return std::nullopt;
+        case Grammar::STEPS:
+        case Grammar::COUNT:
+            break;
+    }
+    const std::optional<int> n = f.grammar == Grammar::STEPS ? steps(value) : count(value);
+    if (!n)
+        return problem(f.field, P::NOT_A_COUNT, value);
+    set_number(f, s, *n);
     return std::nullopt;
 }
 
-std::string write_set_up(const SetUp& s)
+// The words of a line, parted by single spaces (two in a row leave an empty one).
+std::vector<std::string_view> words_of(std::string_view text)
 {
-    std::string text = std::string(HEAD) + " " + std::to_string(s.goal ? GOAL_VERSION : SET_UP_VERSION);
-    for (const SetUpField& f : SET_UP_FIELDS)
-        text += " " + std::string(f.key) + "=" +
-                (f.number ? written(f, s.*f.number) : std::string(tolvane::text(s.mode)));
-    if (s.goal)
-        for (const GoalField& f : GOAL_FIELDS)
-            text += " " + std::string(f.key) + "=" +
-                    (f.number       ? std::to_string(*s.goal.*f.number)
-                     : s.goal->help ? "shown"
-                                    : "hidden");
-    return text;
-}
-
-std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
-{
-    using P = SetUpProblem;
-    const std::string_view text = trimmed(line);
-    if (text.find_first_of("\r\n") != std::string_view::npos) {
-        int lines = 1;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
-        return problem(P::LINE, P::LINES, {}, lines);
-    }
     std::vector<std::string_view> words;
     for (std::size_t from = 0;;) {
         const std::size_t space = text.find(' ', from);
         words.push_back(
             text.substr(from, space == std::string_view::npos ? std::string_view::npos : space - from));
         if (space == std::string_view::npos)
-            break;
+            return words;
         from = space + 1;
     }
+}
+
+int line_count(std::string_view text)
+{
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return lines;
+}
+
+// The head and the version, or what is wrong with them; words[0] is there.
+std::variant<int, SetUpProblem> read_version(const std::vector<std::string_view>& words)
+{
     if (words[0] != HEAD)
         return problem(P::LINE, P::NOT_A_SET_UP, words[0]);
-    // Two spaces in a row leave an empty word before the field that follows.
-    for (std::size_t i = 1; i < words.size(); ++i)
-        if (words[i].empty())
-            return problem(i == 1                         ? P::VERSION
-                           : i - 2 < SET_UP_FIELDS.size() ? SET_UP_FIELDS[i - 2].field
-                           : i - 2 < SET_UP_FIELDS.size() + GOAL_FIELDS.size()
-                               ? GOAL_FIELDS[i - 2 - SET_UP_FIELDS.size()].field
-                               : P::LINE,
-                           P::TWO_SPACES);
+    if (words.size() > 1 && words[1].empty())
+        return problem(P::VERSION, P::TWO_SPACES);
     const std::optional<int> version = words.size() < 2 ? std::nullopt : count(words[1]);
     if (version != SET_UP_VERSION && version != GOAL_VERSION)
         return problem(P::VERSION, !version ? P::NOT_A_COUNT : P::UNKNOWN,
                        words.size() < 2 ? std::string_view() : words[1], GOAL_VERSION);
-    const std::size_t goal_words = version == GOAL_VERSION ? GOAL_FIELDS.size() : 0;
-    SetUp s;
-    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
-        const SetUpField& f = SET_UP_FIELDS[i];
-        const std::string_view word = i + 2 < words.size() ? words[i + 2] : std::string_view();
-        const std::optional<std::string_view> value = value_of(word, f.key);
+    return *version;
+}
+
+}  // namespace
+
+std::optional<SetUpProblem> check(const SetUp& s)
+{
+    for (const SetUpField& f : SET_UP_FIELDS) {
+        const std::optional<int> value = number_in(f, s);
         if (!value)
-            return problem(f.field, P::MISSING, word);
-        if (!f.number) {
-            if (value == tolvane::text(PackMode::FOUR_PACK) || value == tolvane::text(PackMode::ONE_PACK))
-                s.mode =
-                    value == tolvane::text(PackMode::FOUR_PACK) ? PackMode::FOUR_PACK : PackMode::ONE_PACK;
-            else
-                return problem(f.field, P::UNKNOWN, *value);
             continue;
-        }
-        const std::optional<int> n = f.field == P::SPEED ? steps(*value) : count(*value);
-        if (!n)
-            return problem(f.field, P::NOT_A_COUNT, *value);
-        s.*f.number = *n;
+        if (f.applies && !f.applies(s) && *value != 0)
+            return problem(f.field, P::NOT_WITHOUT, written(f, s));
+        if (*value > f.most(s))
+            return problem(f.field, P::MORE_THAN, written(f, s), f.most(s), s.mode);
+        if (*value < f.least(s))
+            return problem(f.field, P::LESS_THAN, written(f, s), f.least(s), s.mode);
     }
-    if (goal_words > 0) {
-        Goal g;
-        for (std::size_t i = 0; i < GOAL_FIELDS.size(); ++i) {
-            const GoalField& f = GOAL_FIELDS[i];
-            const std::size_t at = SET_UP_FIELDS.size() + 2 + i;
-            const std::string_view word = at < words.size() ? words[at] : std::string_view();
-            const std::optional<std::string_view> value = value_of(word, f.key);
-            if (!value)
-                return problem(f.field, P::MISSING, word);
-            if (!f.number) {
-                if (value != "shown" && value != "hidden")
-                    return problem(f.field, P::UNKNOWN, *value);
-                g.help = value == "shown";
-                continue;
-            }
-            const std::optional<int> n = count(*value);
-            if (!n)
-                return problem(f.field, P::NOT_A_COUNT, *value);
-            g.*f.number = *n;
-        }
-        s.goal = g;
+    return std::nullopt;
+}
+
+std::string write_set_up(const SetUp& s)
+{
+    const int version = s.goal ? GOAL_VERSION : SET_UP_VERSION;
+    std::string text = std::string(HEAD) + " " + std::to_string(version);
+    for (const SetUpField& f : fields_of(version))
+        text += " " + std::string(f.key) + "=" + written(f, s);
+    return text;
+}
+
+std::variant<SetUp, SetUpProblem> read_set_up(std::string_view line)
+{
+    const std::string_view text = trimmed(line);
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        return problem(P::LINE, P::LINES, {}, line_count(text));
+    const std::vector<std::string_view> words = words_of(text);
+    const auto version = read_version(words);
+    if (const auto* p = std::get_if<SetUpProblem>(&version))
+        return *p;
+    const std::span<const SetUpField> fields = fields_of(std::get<int>(version));
+    // Two spaces in a row leave an empty word before the field that follows.
+    for (std::size_t i = 2; i < words.size() && i - 2 < fields.size(); ++i)
+        if (words[i].empty())
+            return problem(fields[i - 2].field, P::TWO_SPACES);
+    SetUp s;
+    if (fields.size() > SET_UP_FIELD_COUNT)
+        s.goal = Goal{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view word = i + 2 < words.size() ? words[i + 2] : std::string_view();
+        const std::optional<std::string_view> value = value_of(word, fields[i].key);
+        if (!value)
+            return problem(fields[i].field, P::MISSING, word);
+        if (const std::optional<SetUpProblem> p = read_value(fields[i], *value, s))
+            return *p;
     }
-    if (words.size() > SET_UP_FIELDS.size() + goal_words + 2)
-        return problem(P::LINE, P::LEFT_OVER, words[SET_UP_FIELDS.size() + goal_words + 2]);
+    // What follows the last field, as it stands (a second space included).
+    if (words.size() > fields.size() + 2) {
+        const std::string_view last = words[fields.size() + 1];
+        return problem(fields.back().field, P::LEFT_OVER,
+                       text.substr(static_cast<std::size_t>(last.data() - text.data()) + last.size() + 1));
+    }
     if (const std::optional<SetUpProblem> p = check(s))
         return *p;
     return s;

@@ -101,7 +101,7 @@ struct SetUpProblem {
         MORE_THAN,     // above `limit`
         LESS_THAN,     // below `limit`
         NOT_WITHOUT,   // the active tray given while the infeed holds no tray
-        LEFT_OVER,     // text after the last field
+        LEFT_OVER,     // text after the field, the line's last
         TWO_SPACES,    // two spaces in a row before the field
         LINES,         // more than one line (`limit` of them)
     };
@@ -113,27 +113,39 @@ struct SetUpProblem {
     bool operator==(const SetUpProblem&) const = default;
 };
 
-// The set-up's fields, one row each, in the order of its line of text: the
-// reader, the writer, the checker and the set-up window's form all read
-// this table. Each field's bounds may hang on the rest of the set-up (the
-// current carton's on the mode); a field that does not apply (the active
-// tray where the infeed holds no tray) is 0. The texts are the set-up
-// window's, for translation: its label, and what a value beyond a bound is.
+// How a field's value is written in the line of text.
+enum class Grammar : std::uint8_t {
+    MODE,   // "4-Pack" or "1-Pack"
+    STEPS,  // "0", or a sign and a count: presses of Speed +10% or Speed -10%
+    COUNT,  // "0", or digits without a leading zero
+    SHOWN,  // "shown" or "hidden"
+};
+
+// Every field of the line of text, one row each in its order: the set-up's,
+// then the goal's (version 2). The reader, the writer, the checker and the
+// set-up window's form all read this table, and a refusal names its row by
+// its field. Each field's bounds may hang on the rest of the set-up (the
+// current carton's on the mode, the standing allowed on the span); a field
+// that does not apply (the active tray where the infeed holds no tray) is 0.
 struct SetUpField {
     SetUpProblem::Field field;
     std::string_view key;  // in the line of text, before "="
-    int SetUp::*number;    // none for the mode
+    Grammar grammar;
+    int SetUp::*number;  // a set-up's number, if it is one
+    int Goal::*goal;     // a goal's, if it is one
     int (*least)(const SetUp&);
     int (*most)(const SetUp&);
     bool (*applies)(const SetUp&);  // none: always
-    const char* label;              // "&Cartons in the magazine:"
-    // "cartons: %1 is more than the magazine holds (%2)": %1 the value, %2
-    // the bound, %3 the mode, %4 the key.
-    const char* too_many;
-    const char* too_few;
 };
-extern const std::array<SetUpField, 11> SET_UP_FIELDS;
+inline constexpr std::size_t SET_UP_FIELD_COUNT = 11;
+inline constexpr std::size_t GOAL_FIELD_COUNT = 4;
+extern const std::array<SetUpField, SET_UP_FIELD_COUNT + GOAL_FIELD_COUNT> SET_UP_FIELDS;
+// The row of a field (any but the line and the version, which have none).
 const SetUpField& set_up_field(SetUpProblem::Field field);
+// The field's number in the set-up, if it is a number and the set-up has it
+// (a goal's where the set-up has a goal); and setting it.
+std::optional<int> number_in(const SetUpField& field, const SetUp& set_up);
+void set_number(const SetUpField& field, SetUp& set_up, int value);
 
 // The first field of a set-up that breaks the line's rules, if any: the
 // ranges a line can hold (the active tray from 1 to 27 where there are

@@ -2,6 +2,8 @@
 #include "setup_window.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,7 +56,7 @@ QString shown_value(const QString& value)
 
 namespace {
 
-// A text with %1 to %4 put in its place, in one pass (a value with "%2" in
+// A text with %1 to %9 put in its place, in one pass (a value with "%2" in
 // it stays as it is), those the text has: a bound's text names what it needs.
 QString placed(const QString& text, const QStringList& args)
 {
@@ -71,62 +73,122 @@ QString placed(const QString& text, const QStringList& args)
     return out;
 }
 
-}  // namespace
+// The window's words for each field of the set-up line, in the order of its
+// table: its label in the form, and what a value beyond a bound is (%1 the
+// value, %2 the bound, %3 the mode, %4 the key, %5 and %6 the least and the
+// most the field takes, where they are fixed).
+struct FieldTexts {
+    const char* label;
+    const char* too_many;
+    const char* too_few;
+};
+constexpr const char* LESS = QT_TRANSLATE_NOOP("SetUpWindow", "%4: %1 is less than %2");
+const std::array<FieldTexts, SET_UP_FIELDS.size()> FIELD_TEXTS = {{
+    {QT_TRANSLATE_NOOP("SetUpWindow", "&Mode:"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "S&peed:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "speed: %1 is more presses of Speed +10% than a set-up takes (+%2)"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "speed: %1 is more presses of Speed -10% than a set-up takes (%2)")},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "&Trays at the infeed:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "trays: %1 is more than the infeed holds (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Devices in the active tra&y:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "tray: %1 is more than a tray holds (%2)"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "tray: %1 is fewer devices than an active tray holds (%2)")},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Empty trays on the &outfeed:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "outfeed: %1 is more than the outfeed holds (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "&Cartons in the magazine:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "cartons: %1 is more than the magazine holds (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "&IFUs in the loader:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "ifus: %1 is more than the loader holds (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Ca&ses in the magazine:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "cases: %1 is more than the magazine holds (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Devices in the current ca&rton:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "carton: %1 is more than a %3 carton holds before it closes (%2)"),
+     LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Cartons in the current cas&e:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "case: %1 is more than a %3 case holds before it closes (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Cases on the pa&llet:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "pallet: %1 is more than the pallet holds (%2)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "D&uration, running and standing:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "span: %1 s is longer than an exercise lasts: %5 s to %6 s"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "span: %1 s is shorter than an exercise lasts: %5 s to %6 s")},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Standing allo&wed in all:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "standing: %1 s is more than the span of the exercise (%2 s)"), LESS},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "Show the forecasts (&help)"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("SetUpWindow", "The par operator acts after:"),
+     QT_TRANSLATE_NOOP("SetUpWindow", "par: %1 s is a slower reaction than the par operator may have (%2 s)"),
+     LESS},
+}};
 
-QString problem_text(const SetUpProblem& p)
+const FieldTexts& texts_of(SetUpProblem::Field field)
+{
+    return FIELD_TEXTS[static_cast<std::size_t>(field - SetUpProblem::MODE)];
+}
+
+QString say(const char* text) { return QCoreApplication::translate("SetUpWindow", text); }
+
+// What is wrong with the line as a whole, or with its version: these have no row.
+QString line_problem_text(const SetUpProblem& p, const QString& value)
 {
     using P = SetUpProblem;
-    const QString key = p.field == P::VERSION ? QStringLiteral("version")
-                        : p.field == P::LINE  ? QString()
-                                              : QString::fromUtf8(set_up_field(p.field).key);
-    const QString value = shown_value(QString::fromStdString(p.value));
-    const QString limit = QString::number(p.limit);
-    auto say = [](const char* text) { return QCoreApplication::translate("SetUpWindow", text); };
     switch (p.kind) {
         case P::NOT_A_SET_UP:
             return say(QT_TRANSLATE_NOOP(
                            "SetUpWindow",
                            "This is no set-up: a set-up is one line that begins with \"tolvane-setup %1\""))
                 .arg(SET_UP_VERSION);
+        case P::LINES:
+            return QCoreApplication::translate(
+                "SetUpWindow", "This is %n lines; a set-up is one line: copy one of them", nullptr, p.limit);
         case P::UNKNOWN:
-            if (p.field == P::VERSION)
-                return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                             "version: set-ups of version %1 are not known here; this "
-                                             "program reads set-ups up to version %2"))
-                    .arg(value, limit);
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "version: set-ups of version %1 are not known here; this "
+                                         "program reads set-ups up to version %2"))
+                .arg(value, QString::number(p.limit));
+        case P::TWO_SPACES:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow",
+                                         "version: two spaces in a row before the version; a set-up's "
+                                         "words are parted by one space"));
+        default:
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "version: \"%1\" is no version number")).arg(value);
+    }
+}
+
+}  // namespace
+
+QString field_label(SetUpProblem::Field field) { return say(texts_of(field).label); }
+
+QString problem_text(const SetUpProblem& p)
+{
+    using P = SetUpProblem;
+    const QString value = shown_value(QString::fromStdString(p.value));
+    if (p.field == P::LINE || p.field == P::VERSION)
+        return line_problem_text(p, value);
+    const SetUpField& f = set_up_field(p.field);
+    const QString key = QString::fromUtf8(f.key.data(), static_cast<qsizetype>(f.key.size()));
+    switch (p.kind) {
+        case P::UNKNOWN:
+            if (f.grammar == Grammar::SHOWN)
+                return say(QT_TRANSLATE_NOOP("SetUpWindow", "help: \"%1\" is neither shown nor hidden"))
+                    .arg(value);
             return say(QT_TRANSLATE_NOOP("SetUpWindow", "mode: \"%1\" is no mode; it is 4-Pack or 1-Pack"))
                 .arg(value);
         case P::MISSING:
             return say(QT_TRANSLATE_NOOP("SetUpWindow", "%1: the set-up has no \"%1=\" where it belongs"))
                 .arg(key);
         case P::NOT_A_COUNT:
-            if (p.field == P::SPEED)
+            if (f.grammar == Grammar::STEPS)
                 return say(QT_TRANSLATE_NOOP(
                                "SetUpWindow",
                                "speed: \"%1\" is no number of presses; it is 0, +1 to +15 or -1 to -22"))
-                    .arg(value);
-            if (p.field == P::VERSION)
-                return say(QT_TRANSLATE_NOOP("SetUpWindow", "version: \"%1\" is no version number"))
                     .arg(value);
             return say(QT_TRANSLATE_NOOP(
                            "SetUpWindow",
                            "%1: \"%2\" is no count; it is a whole number without sign or leading zeros"))
                 .arg(key, value);
         case P::LEFT_OVER:
-            return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                         "The set-up ends with \"pallet=\"; \"%1\" follows it"))
-                .arg(value);
-        case P::LINES:
-            return QCoreApplication::translate(
-                "SetUpWindow", "This is %n lines; a set-up is one line: copy one of them", nullptr, p.limit);
+            return say(QT_TRANSLATE_NOOP("SetUpWindow", "The set-up ends with \"%1=\"; \"%2\" follows it"))
+                .arg(key, value);
         case P::TWO_SPACES:
-            if (p.field == P::LINE)
-                return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                             "Two spaces in a row after \"pallet=\"; the set-up ends there"));
-            if (p.field == P::VERSION)
-                return say(QT_TRANSLATE_NOOP("SetUpWindow",
-                                             "version: two spaces in a row before the version; a set-up's "
-                                             "words are parted by one space"));
             return say(QT_TRANSLATE_NOOP("SetUpWindow",
                                          "%1: two spaces in a row before \"%1=\"; a set-up's "
                                          "words are parted by one space"))
@@ -136,13 +198,14 @@ QString problem_text(const SetUpProblem& p)
                                          "tray: %1 devices in the active tray, where the infeed holds no "
                                          "tray (it is 0 then)"))
                 .arg(value);
-        case P::MORE_THAN:
-        case P::LESS_THAN:
+        default:
             break;
     }
-    const SetUpField& f = set_up_field(p.field);
-    return placed(say(p.kind == P::MORE_THAN ? f.too_many : f.too_few),
-                  {value, limit, line_texts::mode(p.mode), key});
+    SetUp empty;
+    empty.goal = Goal{};
+    return placed(say(p.kind == P::MORE_THAN ? texts_of(p.field).too_many : texts_of(p.field).too_few),
+                  {value, QString::number(p.limit), line_texts::mode(p.mode), key,
+                   QString::number(f.least(empty)), QString::number(f.most(empty))});
 }
 
 SpeedBox::SpeedBox()
@@ -151,30 +214,65 @@ SpeedBox::SpeedBox()
     setAlignment(Qt::AlignRight);
 }
 
+namespace {
+
+// A percentage as typed, "121", "121 %", "12,5 %"; none if it is no number.
+std::optional<double> percent_of(const QString& text)
+{
+    QString typed = text.simplified().remove(QLatin1Char(' ')).remove(QLatin1Char('%'));
+    typed.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double percent = typed.toDouble(&ok);
+    return ok && std::isfinite(percent) ? std::optional(percent) : std::nullopt;
+}
+
+// The percentages a set-up takes, half a percent beyond each end.
+bool within_speeds(double percent)
+{
+    return percent >= speed_percent(FEWEST_SPEED_STEPS) - 0.5 &&
+           percent < speed_percent(MOST_SPEED_STEPS) + 0.5;
+}
+
+}  // namespace
+
 QString SpeedBox::textFromValue(int steps) const { return line_texts::speed(steps); }
 
 int SpeedBox::valueFromText(const QString& text) const
 {
-    const QString typed = text.simplified().remove(QLatin1Char(' '));
-    for (int steps = FEWEST_SPEED_STEPS; steps <= MOST_SPEED_STEPS; ++steps)
-        if (line_texts::speed(steps).remove(QLatin1Char(' ')) == typed ||
-            line_texts::speed(steps).remove(QStringLiteral(" %")) == typed)
-            return steps;
-    return value();
+    const std::optional<double> percent = percent_of(text);
+    if (!percent)
+        return value();
+    const int steps = nearest_speed_steps(*percent / 100);
+    const bool exact = percent_of(line_texts::speed(steps)) == std::round(*percent);
+    refused_ = false;
+    note_ = exact ? QString()
+                  : tr("speed: %1 % is between two presses of 10 %; taken as the nearest, %2")
+                        .arg(local_fixed(*percent, *percent == std::round(*percent) ? 0 : 1),
+                             line_texts::speed(steps));
+    return steps;
 }
 
 QValidator::State SpeedBox::validate(QString& text, int&) const
 {
-    const QString typed = text.simplified().remove(QLatin1Char(' '));
-    bool begins = false;
-    for (int steps = FEWEST_SPEED_STEPS; steps <= MOST_SPEED_STEPS; ++steps) {
-        const QString shown = line_texts::speed(steps).remove(QLatin1Char(' '));
-        if (shown == typed || shown.chopped(1) == typed)
-            return QValidator::Acceptable;
-        begins = begins || shown.startsWith(typed);
-    }
-    return begins ? QValidator::Intermediate : QValidator::Invalid;
+    for (const QChar c : text)
+        if (!c.isDigit() && !QStringLiteral(" %.,").contains(c) && !c.isSpace())
+            return QValidator::Invalid;
+    const std::optional<double> percent = percent_of(text);
+    return percent && within_speeds(*percent) ? QValidator::Acceptable : QValidator::Intermediate;
 }
+
+// Out of range, or no number: put back, and said why.
+void SpeedBox::fixup(QString& text) const
+{
+    if (text.simplified().isEmpty())
+        return;
+    refused_ = true;
+    note_ = tr("speed: %1 is outside the speeds a set-up takes, %2 to %3")
+                .arg(text.simplified(), line_texts::speed(FEWEST_SPEED_STEPS),
+                     line_texts::speed(MOST_SPEED_STEPS));
+}
+
+QString SpeedBox::take_note() { return std::exchange(note_, QString()); }
 
 SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<bool(const SetUp&)> apply,
                          std::function<void(const SetUp&)> exercise, QWidget* parent)
@@ -257,9 +355,9 @@ void SetUpWindow::build_fields(QVBoxLayout* outer)
     // A field for each of the set-up's, in the order of its line of text.
     form_ = new QFormLayout;
     outer->addLayout(form_);
-    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
+    for (std::size_t i = 0; i < SET_UP_FIELD_COUNT; ++i) {
         const SetUpField& f = SET_UP_FIELDS[i];
-        if (!f.number) {
+        if (f.grammar == Grammar::MODE) {
             auto* mode_row = new QHBoxLayout;
             auto* modes = new QButtonGroup(this);
             for (std::size_t m = 0; m < modes_.size(); ++m) {
@@ -269,24 +367,35 @@ void SetUpWindow::build_fields(QVBoxLayout* outer)
                 QObject::connect(modes_[m], &QRadioButton::toggled, this, [this] { follow(); });
             }
             mode_row->addStretch();
-            auto* mode_label = new QLabel(tr(f.label));
+            auto* mode_label = new QLabel(field_label(f.field));
             mode_label->setBuddy(modes_[0]);
             form_->addRow(mode_label, mode_row);
             continue;
         }
         QSpinBox* box = nullptr;
-        if (f.field == SetUpProblem::SPEED) {
-            box = new SpeedBox;
-            box->setToolTip(tr("The speed, as the presses of Speed +10% or Speed -10% give it"));
+        if (f.grammar == Grammar::STEPS) {
+            auto* speed = new SpeedBox;
+            speed->setToolTip(tr("The speed, as the presses of Speed +10% or Speed -10% give it"));
+            QObject::connect(speed, &QSpinBox::editingFinished, this, [this, speed] {
+                if (const QString said = speed->take_note(); !said.isEmpty())
+                    show_message(said, speed->refused());
+            });
+            box = speed;
         } else {
             box = new QSpinBox;
             box->setAlignment(Qt::AlignRight);
         }
-        box->setRange(f.least(SetUp{}), f.most(SetUp{}));
-        form_->addRow(tr(f.label), box);
-        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
-        fields_[i] = box;
+        form_->addRow(field_label(f.field), box);
+        add_field(f, box);
     }
+}
+
+// A number field of the table's, in its row.
+void SetUpWindow::add_field(const SetUpField& f, QSpinBox* box)
+{
+    box->setRange(f.least(SetUp{}), f.most(SetUp{}));
+    QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
+    fields_[static_cast<std::size_t>(f.field - SetUpProblem::MODE)] = box;
 }
 
 // Defaults, From the Line, Copy, Paste; Apply and Close.
@@ -331,20 +440,21 @@ SetUp SetUpWindow::set_up() const
 {
     SetUp s;
     s.mode = modes_[1]->isChecked() ? PackMode::ONE_PACK : PackMode::FOUR_PACK;
+    if (goal_->isChecked())
+        s.goal = Goal{.help = help_->isChecked()};
     for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
         if (fields_[i])
-            s.*SET_UP_FIELDS[i].number = fields_[i]->value();
+            set_number(SET_UP_FIELDS[i], s, fields_[i]->value());
     // A field that does not apply (the active tray without trays) is none.
     for (const SetUpField& f : SET_UP_FIELDS)
         if (f.applies && !f.applies(s))
-            s.*f.number = 0;
-    if (goal_->isChecked())
-        s.goal = Goal{span_->value() * 60, standing_->value(), help_->isChecked(), par_->value()};
+            set_number(f, s, 0);
     return s;
 }
 
 // Each field's range, as the set-up has them (the current carton's by its
-// mode); a field that does not apply to it is disabled.
+// mode, the standing allowed by the span); a field that does not apply to it
+// is disabled.
 void SetUpWindow::fit_ranges(const SetUp& s)
 {
     for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i) {
@@ -360,14 +470,26 @@ void SetUpWindow::show_set_up(const SetUp& s)
 {
     showing_ = true;
     modes_[s.mode == PackMode::ONE_PACK ? 1 : 0]->setChecked(true);
-    fit_ranges(s);
-    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
-        if (fields_[i])
-            fields_[i]->setValue(s.*SET_UP_FIELDS[i].number);
     goal_->setChecked(s.goal.has_value());
-    show_goal(goal_of(s));
+    show_fields(s);
     showing_ = false;
     follow();
+}
+
+// The set-up's fields, its goal's among them: its own, else the one an
+// exercise from it takes.
+void SetUpWindow::show_fields(const SetUp& s)
+{
+    const bool was = showing_;
+    showing_ = true;
+    SetUp shown = s;
+    shown.goal = goal_of(s);
+    fit_ranges(shown);
+    for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
+        if (fields_[i])
+            fields_[i]->setValue(number_in(SET_UP_FIELDS[i], shown).value_or(0));
+    help_->setChecked(shown.goal->help);
+    showing_ = was;
 }
 
 // An exercise's goal: the set-up's own, where it has one; else, shown but
@@ -380,39 +502,30 @@ QGroupBox* SetUpWindow::build_goal()
         tr("An exercise from this set-up keeps to this goal; without one of its own it "
            "takes its starting point's"));
     auto* form = new QFormLayout(goal_);
-    span_ = new QSpinBox;
-    span_->setRange(SHORTEST_SPAN / 60, LONGEST_SPAN / 60);
-    span_->setSuffix(tr(" min", "minutes"));
-    span_->setAlignment(Qt::AlignRight);
-    form->addRow(tr("D&uration, running and standing:"), span_);
-    standing_ = new QSpinBox;
-    standing_->setSuffix(tr(" s", "seconds"));
-    standing_->setAlignment(Qt::AlignRight);
-    form->addRow(tr("Standing allo&wed in all:"), standing_);
-    help_ = new QCheckBox(tr("Show the forecasts (&help)"));
+    auto* span = new DurationBox(QStringLiteral("span"), SHORTEST_SPAN, LONGEST_SPAN, 60);
+    span->setToolTip(tr("The exercise's span of line time: typed in min, h or s (\"90 s\", \"1 h 30 min\")"));
+    QObject::connect(span, &QSpinBox::editingFinished, this, [this, span] {
+        if (const QString problem = span->take_problem(); !problem.isEmpty())
+            show_message(problem, true);
+    });
+    form->addRow(field_label(SetUpProblem::SPAN), span);
+    add_field(set_up_field(SetUpProblem::SPAN), span);
+    auto* standing = new QSpinBox;
+    standing->setSuffix(tr(" s", "seconds"));
+    standing->setAlignment(Qt::AlignRight);
+    form->addRow(field_label(SetUpProblem::STANDING), standing);
+    add_field(set_up_field(SetUpProblem::STANDING), standing);
+    help_ = new QCheckBox(field_label(SetUpProblem::HELP));
     help_->setToolTip(
         tr("The boxes' countdowns, the coming stops, F7 and what screen readers are told of them"));
     form->addRow(help_);
-    par_ = new ReactionBox(Goal{}.par);
-    par_->setAccessibleName(tr("The par operator's reaction time"));
-    form->addRow(tr("The par operator acts after:"), par_);
-    for (QSpinBox* box : {span_, standing_, static_cast<QSpinBox*>(par_)})
-        QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
+    auto* par = new ReactionBox(Goal{}.par);
+    par->setAccessibleName(tr("The par operator's reaction time"));
+    form->addRow(field_label(SetUpProblem::PAR), par);
+    add_field(set_up_field(SetUpProblem::PAR), par);
     QObject::connect(help_, &QCheckBox::toggled, this, [this] { follow(); });
     QObject::connect(goal_, &QGroupBox::toggled, this, [this] { follow(); });
     return goal_;
-}
-
-void SetUpWindow::show_goal(const Goal& goal)
-{
-    const bool was = showing_;
-    showing_ = true;
-    span_->setValue(goal.span / 60);
-    standing_->setRange(0, goal.span);
-    standing_->setValue(goal.standing);
-    help_->setChecked(goal.help);
-    par_->show_seconds(goal.par);
-    showing_ = was;
 }
 
 // The fields keep to the line's rules as they change (the active tray from 1
@@ -422,12 +535,12 @@ void SetUpWindow::follow()
 {
     if (showing_)
         return;
-    fit_ranges(set_up());
-    standing_->setMaximum(span_->value() * 60);
+    const SetUp s = set_up();
     // Without a goal of its own, the starting point's.
     if (!goal_->isChecked())
-        show_goal(goal_of(set_up()));
-    const SetUp s = set_up();
+        show_fields(s);
+    else
+        fit_ranges(s);
     int point = with_levels(s, SetUp{}) == s ? 1 : 0;
     for (std::size_t i = 0; i < PRESETS.size(); ++i)
         if (with_levels(s, PRESETS[i].levels) == s)

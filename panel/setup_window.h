@@ -18,6 +18,8 @@ class QRadioButton;
 // that names the field and what it allows: "cartons: 1200 is more than the
 // magazine holds (1000)".
 QString problem_text(const tolvane::SetUpProblem& problem);
+// A field's label in the set-up window, with its mnemonic.
+QString field_label(tolvane::SetUpProblem::Field field);
 
 // A value as a problem quotes it, on one line: control and format characters
 // shown escaped ("\t", "\u{200B}").
@@ -25,14 +27,23 @@ QString shown_value(const QString& value);
 
 // The speed as a set-up holds it, a number of 10 % presses, shown and typed
 // as the percentage pressing gives ("121 %"); the arrow keys step a press.
+// A percentage typed between two presses is taken to the nearest, and one
+// out of range is put back as it was: `take_note` then says so.
 class SpeedBox : public QSpinBox {
 public:
     SpeedBox();
+    QString take_note();
+    bool refused() const { return refused_; }
 
 protected:
     QString textFromValue(int steps) const override;
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& position) const override;
+    void fixup(QString& text) const override;
+
+private:
+    mutable QString note_;
+    mutable bool refused_ = false;
 };
 
 // The set-up window: every level the line starts from, its mode and speed,
@@ -67,10 +78,11 @@ public:
 
 private:
     void build_fields(class QVBoxLayout* outer);
+    void add_field(const tolvane::SetUpField& field, QSpinBox* box);
+    void show_fields(const tolvane::SetUp& set_up);
     class QHBoxLayout* build_buttons();
     void fit_ranges(const tolvane::SetUp& s);
     class QGroupBox* build_goal();
-    void show_goal(const tolvane::Goal& goal);
     void follow();
 
     std::function<tolvane::SetUp()> line_now_;
@@ -78,17 +90,14 @@ private:
     std::function<void(const tolvane::SetUp&)> exercise_;
     QComboBox* starting_point_ = nullptr;
     std::array<QRadioButton*, 2> modes_{};
-    // A field for each of the set-up's numbers, in the order of its table;
-    // none for the mode.
+    // A field for each number of the set-up line, in the order of its
+    // table, the goal's too; none for the mode and the forecasts' help.
     std::array<QSpinBox*, tolvane::SET_UP_FIELDS.size()> fields_{};
     QLabel* outcome_ = nullptr;
     QLabel* message_ = nullptr;
     QLabel* refused_sign_ = nullptr;
     class QGroupBox* goal_ = nullptr;  // checked: the set-up has a goal of its own
-    QSpinBox* span_ = nullptr;         // minutes
-    QSpinBox* standing_ = nullptr;     // seconds
     class QCheckBox* help_ = nullptr;
-    class ReactionBox* par_ = nullptr;
     class QFormLayout* form_ = nullptr;
     bool showing_ = false;  // the fields are being set from a set-up
 };

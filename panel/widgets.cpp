@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets.h"
 
+#include "forecast.h"
 #include "operator.h"
 #include "screen_fit.h"
 #include "supplies.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -637,6 +639,59 @@ void ReactionBox::show_seconds(double seconds)
     const QSignalBlocker quiet(this);
     setValue(static_cast<int>(seconds));
 }
+
+DurationBox::DurationBox(const QString& key, int least, int most, int unit) : key_(key), unit_(unit)
+{
+    setRange(least, most);
+    setSingleStep(unit);
+    setAlignment(Qt::AlignRight);
+}
+
+QString DurationBox::textFromValue(int seconds) const
+{
+    return QString::fromStdString(tolvane::short_duration(seconds));
+}
+
+// The shift in the user's words too ("3 Schichten").
+std::optional<double> DurationBox::seconds_of(const QString& text) const
+{
+    QString typed = text.simplified();
+    for (const QString& word : {QCoreApplication::translate("DurationBox", "shifts"),
+                                QCoreApplication::translate("DurationBox", "shift")})
+        typed.replace(word, QStringLiteral("shifts"), Qt::CaseInsensitive);
+    return tolvane::read_duration(typed.toStdString(), unit_);
+}
+
+int DurationBox::valueFromText(const QString& text) const
+{
+    const std::optional<double> seconds = seconds_of(text);
+    return seconds ? static_cast<int>(std::lround(*seconds)) : value();
+}
+
+QValidator::State DurationBox::validate(QString& text, int&) const
+{
+    const std::optional<double> seconds = seconds_of(text);
+    return seconds && *seconds >= minimum() - 0.5 && *seconds < maximum() + 0.5 ? QValidator::Acceptable
+                                                                                : QValidator::Intermediate;
+}
+
+// The text could not be taken: why, for its owner to say.
+void DurationBox::fixup(QString& text) const
+{
+    const std::optional<double> seconds = seconds_of(text);
+    const QString value = text.simplified();
+    const QString range = QStringLiteral("%1 - %2").arg(textFromValue(minimum()), textFromValue(maximum()));
+    if (!seconds)
+        problem_ = QCoreApplication::translate(
+                       "DurationBox",
+                       "%1: \"%2\" is no duration; it is a number with its unit (d, h, min, s, "
+                       "shifts), from %3")
+                       .arg(key_, value, range);
+    else
+        problem_ = QCoreApplication::translate("DurationBox", "%1: %2 is outside %3").arg(key_, value, range);
+}
+
+QString DurationBox::take_problem() { return std::exchange(problem_, QString()); }
 
 QDialog* text_window(QWidget& owner, const QString& title, const QString& text, const QString& name)
 {

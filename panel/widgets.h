@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -122,6 +123,29 @@ class ReactionBox : public QSpinBox {
 public:
     explicit ReactionBox(double seconds);
     void show_seconds(double seconds);
+};
+
+// A duration in whole seconds, shown in the largest units ("1 min 30 s",
+// "8 h", "7 d") and typed in any of them ("90 min", "1.5 h", "3 shifts"; a
+// bare number in `unit` seconds), from `least` to `most`. What cannot be
+// taken is put back as it was, and `take_problem` then says why, in a
+// sentence that names the field by `key` ("span: ...").
+class DurationBox : public QSpinBox {
+public:
+    DurationBox(const QString& key, int least, int most, int unit);
+    QString take_problem();
+
+protected:
+    QString textFromValue(int seconds) const override;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& position) const override;
+    void fixup(QString& text) const override;
+
+private:
+    std::optional<double> seconds_of(const QString& text) const;
+    QString key_;
+    int unit_;
+    mutable QString problem_;
 };
 
 class FittingScrollArea : public QScrollArea {

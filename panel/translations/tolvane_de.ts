@@ -15,6 +15,25 @@
     </message>
 </context>
 <context>
+    <name>DurationBox</name>
+    <message>
+        <source>shifts</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no duration; it is a number with its unit (d, h, min, s, shifts), from %3</source>
+        <translation>%1: &quot;%2&quot; ist keine Dauer; sie ist eine Zahl mit ihrer Einheit (d, h, min, s, Schichten), von %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3</source>
+        <translation>%1: %2 liegt außerhalb von %3</translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>Stopped - No infeed trays</source>
@@ -972,10 +991,6 @@
         <translation>%1: &quot;%2&quot; ist keine Anzahl; sie ist eine ganze Zahl ohne Vorzeichen oder führende Nullen</translation>
     </message>
     <message>
-        <source>The set-up ends with &quot;pallet=&quot;; &quot;%1&quot; follows it</source>
-        <translation>Die Einrichtung endet mit &quot;pallet=&quot;; danach folgt &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>tray: %1 devices in the active tray, where the infeed holds no tray (it is 0 then)</source>
         <translation>tray: %1 Geräte im aktuellen Tray, obwohl der Zulauf kein Tray hat (dann ist es 0)</translation>
     </message>
@@ -1035,10 +1050,6 @@
         </translation>
     </message>
     <message>
-        <source>Two spaces in a row after &quot;pallet=&quot;; the set-up ends there</source>
-        <translation>Zwei Leerzeichen hintereinander nach &quot;pallet=&quot;; dort endet die Einrichtung</translation>
-    </message>
-    <message>
         <source>version: two spaces in a row before the version; a set-up&apos;s words are parted by one space</source>
         <translation>version: Zwei Leerzeichen hintereinander vor der Version; die Wörter einer Einrichtung trennt ein Leerzeichen</translation>
     </message>
@@ -1079,11 +1090,6 @@
         <translation>Eine Übung mit dieser Einrichtung hält sich an dieses Ziel; ohne eigenes gilt das ihrer Ausgangslage</translation>
     </message>
     <message>
-        <source> min</source>
-        <comment>minutes</comment>
-        <translation> min</translation>
-    </message>
-    <message>
         <source>D&amp;uration, running and standing:</source>
         <translation>Da&amp;uer, Lauf und Stillstand:</translation>
     </message>
@@ -1111,6 +1117,45 @@
     <message>
         <source>The par operator acts after:</source>
         <translation>Der Vergleichsbediener handelt nach:</translation>
+    </message>
+    <message>
+        <source>span: %1 s is longer than an exercise lasts: %5 s to %6 s</source>
+        <translation>span: %1 s ist länger, als eine Übung dauert: %5 s bis %6 s</translation>
+    </message>
+    <message>
+        <source>span: %1 s is shorter than an exercise lasts: %5 s to %6 s</source>
+        <translation>span: %1 s ist kürzer, als eine Übung dauert: %5 s bis %6 s</translation>
+    </message>
+    <message>
+        <source>standing: %1 s is more than the span of the exercise (%2 s)</source>
+        <translation>standing: %1 s sind mehr als die Dauer der Übung (%2 s)</translation>
+    </message>
+    <message>
+        <source>par: %1 s is a slower reaction than the par operator may have (%2 s)</source>
+        <translation>par: %1 s ist eine langsamere Reaktion, als der Vergleichsbediener haben darf (%2 s)</translation>
+    </message>
+    <message>
+        <source>help: &quot;%1&quot; is neither shown nor hidden</source>
+        <translation>help: &quot;%1&quot; ist weder shown noch hidden</translation>
+    </message>
+    <message>
+        <source>The set-up ends with &quot;%1=&quot;; &quot;%2&quot; follows it</source>
+        <translation>Die Einrichtung endet mit &quot;%1=&quot;; &quot;%2&quot; folgt darauf</translation>
+    </message>
+    <message>
+        <source>The exercise&apos;s span of line time: typed in min, h or s (&quot;90 s&quot;, &quot;1 h 30 min&quot;)</source>
+        <translation>Die Dauer der Übung in Linienzeit: in min, h oder s eingegeben (&quot;90 s&quot;, &quot;1 h 30 min&quot;)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedBox</name>
+    <message>
+        <source>speed: %1 % is between two presses of 10 %; taken as the nearest, %2</source>
+        <translation>speed: %1 % liegt zwischen zwei Schritten von 10 %; genommen wird der nächste, %2</translation>
+    </message>
+    <message>
+        <source>speed: %1 is outside the speeds a set-up takes, %2 to %3</source>
+        <translation>speed: %1 liegt außerhalb der Geschwindigkeiten einer Einrichtung, %2 bis %3</translation>
     </message>
 </context>
 <context>

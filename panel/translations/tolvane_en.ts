@@ -15,6 +15,25 @@
     </message>
 </context>
 <context>
+    <name>DurationBox</name>
+    <message>
+        <source>shifts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no duration; it is a number with its unit (d, h, min, s, shifts), from %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Line</name>
     <message>
         <source>Stopped - No infeed trays</source>
@@ -972,10 +991,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The set-up ends with &quot;pallet=&quot;; &quot;%1&quot; follows it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tray: %1 devices in the active tray, where the infeed holds no tray (it is 0 then)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1035,10 +1050,6 @@
         </translation>
     </message>
     <message>
-        <source>Two spaces in a row after &quot;pallet=&quot;; the set-up ends there</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>version: two spaces in a row before the version; a set-up&apos;s words are parted by one space</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,11 +1090,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> min</source>
-        <comment>minutes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>D&amp;uration, running and standing:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1110,6 +1116,45 @@
     </message>
     <message>
         <source>The par operator acts after:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>span: %1 s is longer than an exercise lasts: %5 s to %6 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>span: %1 s is shorter than an exercise lasts: %5 s to %6 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standing: %1 s is more than the span of the exercise (%2 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par: %1 s is a slower reaction than the par operator may have (%2 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help: &quot;%1&quot; is neither shown nor hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The set-up ends with &quot;%1=&quot;; &quot;%2&quot; follows it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise&apos;s span of line time: typed in min, h or s (&quot;90 s&quot;, &quot;1 h 30 min&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeedBox</name>
+    <message>
+        <source>speed: %1 % is between two presses of 10 %; taken as the nearest, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed: %1 is outside the speeds a set-up takes, %2 to %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <QValueAxis>
 
+#include "in_german.h"
 #include "line_texts.h"
 #include "panel_fixture.h"
 #include "plan_window.h"
@@ -30,35 +31,6 @@
 namespace {
 
 using tolvane::SUPPLIES;
-
-// German for as long as it lives: the locale, the program's texts and Qt's.
-class InGerman {
-public:
-    InGerman()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        load(QStringLiteral("tolvane_de"), QStringLiteral(":/i18n"));
-    }
-    ~InGerman()
-    {
-        for (const auto& translator : translators_)
-            QCoreApplication::removeTranslator(translator.get());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    InGerman(const InGerman&) = delete;
-    InGerman& operator=(const InGerman&) = delete;
-
-private:
-    void load(const QString& name, const QString& folder)
-    {
-        auto translator = std::make_unique<QTranslator>();
-        EXPECT_TRUE(translator->load(name, folder)) << name.toStdString();
-        QCoreApplication::installTranslator(translator.get());
-        translators_.push_back(std::move(translator));
-    }
-    std::vector<std::unique_ptr<QTranslator>> translators_;
-};
 
 // Every text a user meets in a window: titles, captions, readouts, button
 // and list texts, tooltips, status tips, names and descriptions for screen

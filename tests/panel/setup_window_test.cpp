@@ -146,6 +146,17 @@ TEST_F(SetUpTest, ABadLineChangesNothingAndSaysWhy)
         text.replace(text.find(from), from.size(), to);
         return QString::fromStdString(text);
     };
+    // A version 2 line, its goal 30 min, no standing, the forecasts shown,
+    // the par at 1 min, with one field changed.
+    auto goal = [&](const std::string& field) {
+        std::string text =
+            with("setup 1", "setup 2").toStdString() + " span=1800 standing=0 help=shown par=60";
+        const std::string key = field.substr(0, field.find('=') + 1);
+        const std::size_t at = text.find(" " + key) + 1;
+        return QString::fromStdString(text.replace(
+            at, text.find(' ', at) == std::string::npos ? std::string::npos : text.find(' ', at) - at,
+            field));
+    };
     const std::pair<QString, const char*> rows[] = {
         {with("cartons=1000", "cartons=1200"), "cartons: 1200 is more than the magazine holds (1000)"},
         {with("setup 1", "setup 3"),
@@ -165,6 +176,15 @@ TEST_F(SetUpTest, ABadLineChangesNothingAndSaysWhy)
          "pallet: \"0\\tx\" is no count; it is a whole number without sign or leading zeros"},
         {with("mode=4-Pack", "mode=4-Pack\u200b\u202e"),
          "mode: \"4-Pack\\u{200B}\\u{202E}\" is no mode; it is 4-Pack or 1-Pack"},
+        // The goal's fields, as a trainer pastes them.
+        {goal("span=59"), "span: 59 s is shorter than an exercise lasts: 60 s to 86400 s"},
+        {goal("span=0"), "span: 0 s is shorter than an exercise lasts: 60 s to 86400 s"},
+        {goal("span=8640000"), "span: 8640000 s is longer than an exercise lasts: 60 s to 86400 s"},
+        {goal("span=NaN"), "span: \"NaN\" is no count; it is a whole number without sign or leading zeros"},
+        {goal("standing=2000"), "standing: 2000 s is more than the span of the exercise (1800 s)"},
+        {goal("help=maybe"), "help: \"maybe\" is neither shown nor hidden"},
+        {goal("par=601"), "par: 601 s is a slower reaction than the par operator may have (600 s)"},
+        {goal("par=60 x"), "The set-up ends with \"par=\"; \"x\" follows it"},
     };
     const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
     for (const auto& [line, why] : rows) {
