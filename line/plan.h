@@ -70,6 +70,8 @@ public:
     double progress() const;
     // Its rows as far as done, in the order 4-Pack's speeds, then 1-Pack's.
     const std::vector<PlanRow>& rows() const { return rows_; }
+    // How many rows it has when done.
+    std::size_t row_count() const { return cases_.size(); }
     double shift() const { return shift_; }
     double reaction() const { return reaction_; }
     const SetUp& set_up() const { return set_up_; }

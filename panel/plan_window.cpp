@@ -24,6 +24,7 @@
 #include <QValueAxis>
 
 #include "commands.h"
+#include "forecast.h"
 #include "line_texts.h"
 #include "screen_fit.h"
 #include "supplies.h"
@@ -98,11 +99,17 @@ PlanWindow::~PlanWindow() = default;
 QHBoxLayout* PlanWindow::build_controls(double reaction)
 {
     auto* controls = new QHBoxLayout;
-    shift_box_ = new QSpinBox;
-    shift_box_->setRange(static_cast<int>(SHORTEST_SHIFT / 3600), static_cast<int>(LONGEST_SHIFT / 3600));
-    shift_box_->setValue(8);
-    shift_box_->setSuffix(tr(" h", "hours"));
-    shift_box_->setToolTip(tr("The shift, in hours of line time: 1 to 168 (a week)"));
+    shift_box_ =
+        new DurationBox(tr("shift"), static_cast<int>(SHORTEST_SHIFT), static_cast<int>(LONGEST_SHIFT), 3600);
+    shift_box_->setObjectName(QStringLiteral("shift"));
+    shift_box_->setValue(static_cast<int>(SHIFT_SECONDS));
+    shift_box_->setToolTip(
+        tr("The shift in line time, 1 h to 7 d: typed as \"8 h\", \"90 min\", \"7 d\" or \"3 shifts\" (of 8 "
+           "h)"));
+    QObject::connect(shift_box_, &QSpinBox::editingFinished, this, [this] {
+        refusal_ = shift_box_->take_problem();
+        show_plan();
+    });
     auto* shift_label = new QLabel(tr("&Shift:"));
     shift_label->setBuddy(shift_box_);
     reaction_box_ = new ReactionBox(reaction);
@@ -171,17 +178,15 @@ void PlanWindow::show_reaction(double seconds)
 
 void PlanWindow::set_up_changed() { recompute(); }
 
-void PlanWindow::set_shift(double seconds)
-{
-    shift_box_->setValue(static_cast<int>(std::lround(seconds / 3600)));
-}
+void PlanWindow::set_shift(double seconds) { shift_box_->setValue(static_cast<int>(std::lround(seconds))); }
 
 bool PlanWindow::computing() const { return !plan_->done(); }
 
 // A plan afresh; the work goes on in pieces on the event loop.
 void PlanWindow::recompute()
 {
-    plan_ = std::make_unique<Plan>(set_up_(), shift_box_->value() * 3600.0, reaction_box_->value());
+    plan_ = std::make_unique<Plan>(set_up_(), shift_box_->value(), reaction_box_->value());
+    refusal_.clear();
     started_.start();
     copied_->clear();
     show_plan();
@@ -264,7 +269,7 @@ std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row)
 
 void PlanWindow::show_plan()
 {
-    answer_->setText(answer());
+    answer_->setText(refusal_.isEmpty() ? answer() : refusal_ + QLatin1Char(' ') + answer());
     const std::vector<PlanRow>& rows = plan_->rows();
     std::array<QList<QPointF>, 2> points;
     double most = 0;
@@ -309,16 +314,20 @@ void PlanWindow::show_plan()
 }
 
 // What the plan is of, on a line above the table: the set-up as its line of
-// text, the shift and the reaction time.
+// text, the shift and the reaction time; and, while it is worked out, how
+// many of its rows there are so far.
 QString PlanWindow::heading_text() const
 {
-    return QStringList{tr("Set-up"),
-                       QString::fromStdString(write_set_up(plan_->set_up())),
-                       tr("Shift (h)"),
-                       local_fixed(plan_->shift() / 3600, 0),
-                       tr("Operator's reaction time (s)"),
-                       local_fixed(plan_->reaction(), 0)}
-        .join(QLatin1Char('\t'));
+    const double hours = plan_->shift() / 3600;
+    QStringList heading{tr("Set-up"),
+                        QString::fromStdString(write_set_up(plan_->set_up())),
+                        tr("Shift (h)"),
+                        local_fixed(hours, hours == std::round(hours) ? 0 : 2),
+                        tr("Operator's reaction time (s)"),
+                        local_fixed(plan_->reaction(), 0)};
+    if (!plan_->done())
+        heading.append(tr("incomplete: %1 of %2 rows").arg(plan_->rows().size()).arg(plan_->row_count()));
+    return heading.join(QLatin1Char('\t'));
 }
 
 QString PlanWindow::figures_text() const

@@ -80,7 +80,8 @@ private:
     std::function<void(double)> set_reaction_;
     std::unique_ptr<tolvane::Plan> plan_;
     QElapsedTimer started_;  // since the plan was asked for
-    QSpinBox* shift_box_ = nullptr;
+    class DurationBox* shift_box_ = nullptr;
+    QString refusal_;  // what was typed in the shift and not taken, until the plan changes
     ReactionBox* reaction_box_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* answer_ = nullptr;

@@ -393,6 +393,7 @@ void SetUpWindow::build_fields(QVBoxLayout* outer)
 // A number field of the table's, in its row.
 void SetUpWindow::add_field(const SetUpField& f, QSpinBox* box)
 {
+    box->setObjectName(QString::fromUtf8(f.key.data(), static_cast<qsizetype>(f.key.size())));
     box->setRange(f.least(SetUp{}), f.most(SetUp{}));
     QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
     fields_[static_cast<std::size_t>(f.field - SetUpProblem::MODE)] = box;

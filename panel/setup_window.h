@@ -30,6 +30,8 @@ QString shown_value(const QString& value);
 // A percentage typed between two presses is taken to the nearest, and one
 // out of range is put back as it was: `take_note` then says so.
 class SpeedBox : public QSpinBox {
+    Q_DECLARE_TR_FUNCTIONS(SpeedBox)
+
 public:
     SpeedBox();
     QString take_note();

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -645,6 +646,8 @@ DurationBox::DurationBox(const QString& key, int least, int most, int unit) : ke
     setRange(least, most);
     setSingleStep(unit);
     setAlignment(Qt::AlignRight);
+    // Taken when typed in full (Enter, or on to another field), not at each key.
+    setKeyboardTracking(false);
 }
 
 QString DurationBox::textFromValue(int seconds) const
@@ -656,9 +659,14 @@ QString DurationBox::textFromValue(int seconds) const
 std::optional<double> DurationBox::seconds_of(const QString& text) const
 {
     QString typed = text.simplified();
-    for (const QString& word : {QCoreApplication::translate("DurationBox", "shifts"),
-                                QCoreApplication::translate("DurationBox", "shift")})
-        typed.replace(word, QStringLiteral("shifts"), Qt::CaseInsensitive);
+    for (const char* word :
+         {QT_TRANSLATE_NOOP("DurationBox", "shifts"), QT_TRANSLATE_NOOP("DurationBox", "shift")})
+        typed.replace(
+            QRegularExpression(
+                QStringLiteral("\\b%1\\b")
+                    .arg(QRegularExpression::escape(QCoreApplication::translate("DurationBox", word))),
+                QRegularExpression::CaseInsensitiveOption),
+            QString::fromLatin1(word));
     return tolvane::read_duration(typed.toStdString(), unit_);
 }
 

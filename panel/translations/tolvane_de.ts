@@ -335,15 +335,6 @@
         <translation>Schichtplan - Tolvane Simulator</translation>
     </message>
     <message>
-        <source> h</source>
-        <comment>hours</comment>
-        <translation> h</translation>
-    </message>
-    <message>
-        <source>The shift, in hours of line time: 1 to 168 (a week)</source>
-        <translation>Die Schicht in Stunden Linienzeit: 1 bis 168 (eine Woche)</translation>
-    </message>
-    <message>
         <source>&amp;Shift:</source>
         <translation>&amp;Schicht:</translation>
     </message>
@@ -463,6 +454,18 @@
     <message>
         <source>Operator&apos;s reaction time (s)</source>
         <translation>Reaktionszeit des Bedieners (s)</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>The shift in line time, 1 h to 7 d: typed as &quot;8 h&quot;, &quot;90 min&quot;, &quot;7 d&quot; or &quot;3 shifts&quot; (of 8 h)</source>
+        <translation>Die Schicht in Linienzeit, 1 h bis 7 d: eingegeben als &quot;8 h&quot;, &quot;90 min&quot;, &quot;7 d&quot; oder &quot;3 Schichten&quot; (zu 8 h)</translation>
+    </message>
+    <message>
+        <source>incomplete: %1 of %2 rows</source>
+        <translation>unvollständig: %1 von %2 Zeilen</translation>
     </message>
 </context>
 <context>

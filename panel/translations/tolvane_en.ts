@@ -335,15 +335,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> h</source>
-        <comment>hours</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The shift, in hours of line time: 1 to 168 (a week)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Shift:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -462,6 +453,18 @@
     </message>
     <message>
         <source>Operator&apos;s reaction time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shift in line time, 1 h to 7 d: typed as &quot;8 h&quot;, &quot;90 min&quot;, &quot;7 d&quot; or &quot;3 shifts&quot; (of 8 h)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>incomplete: %1 of %2 rows</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

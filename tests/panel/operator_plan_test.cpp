@@ -226,12 +226,12 @@ TEST_F(PlanTest, AnswersWhichSpeedPacksTheMost)
 TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
 {
     PlanWindow* plan = open_plan();
+    QSpinBox* shift = plan->findChild<QSpinBox*>(QStringLiteral("shift"));
     QSpinBox* reaction = nullptr;
-    QSpinBox* shift = nullptr;
     for (QSpinBox* spin : plan->findChildren<QSpinBox*>())
-        (spin->suffix() == " h" ? shift : reaction) = spin;
+        reaction = spin == shift ? reaction : spin;
     ASSERT_TRUE(reaction && shift);
-    shift->setValue(1);  // an hour: quick to work out, under the sanitizers too
+    shift->setValue(3600);  // an hour: quick to work out, under the sanitizers too
     until_done(plan);
     reaction->setValue(180);
     EXPECT_EQ(sim.operator_reaction(), 180);
@@ -242,7 +242,7 @@ TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
     EXPECT_EQ(reaction->value(), 30);
     // Two days at every speed take longer than a blink: the progress shows,
     // and the event loop goes on between the pieces.
-    shift->setValue(48);
+    shift->setValue(48 * 3600);
     bool shown = false;
     int answers = 0;
     while (plan->computing() && !(shown && answers > 10)) {
@@ -252,8 +252,13 @@ TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
     }
     EXPECT_GT(answers, 10);
     EXPECT_TRUE(shown);
+    // Copied while it works, the heading says how far it has come.
+    const QString heading = plan->figures_text().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(
+        heading.contains(QStringLiteral("\tincomplete: %1 of 36 rows").arg(plan->plan().rows().size())))
+        << heading.toStdString();
     // A change while it works starts it afresh.
-    shift->setValue(1);
+    shift->setValue(3600);
     sim.apply_set_up(tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels));
     EXPECT_TRUE(plan->computing());
     until_done(plan);
@@ -284,6 +289,47 @@ TEST_F(OperatorTest, TheRecordCopiesTheLevelsOverTime)
     EXPECT_EQ(rows.back().at("Cartons"), "0");
     QTest::keySequence(sim.record_window(), QKeySequence(Qt::CTRL | Qt::Key_L));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), sim.record_window()->levels_text());
+}
+
+// The shift typed as an engineer says it, in any unit; what is no shift,
+// or beyond a week, is put back and the window says why.
+TEST_F(PlanTest, TheShiftIsTypedInItsUnits)
+{
+    PlanWindow* plan = open_plan();
+    auto* shift = plan->findChild<QSpinBox*>(QStringLiteral("shift"));
+    ASSERT_NE(shift, nullptr);
+    ASSERT_TRUE(becomes_active(plan));
+    const struct {
+        const char* typed;
+        int seconds;  // as taken; the shift before where refused
+        const char* shown;
+        const char* said;  // in the answer, where refused
+    } rows[] = {
+        {"7 d", 7 * 86400, "7 d", nullptr},
+        {"90 min", 5400, "1 h 30 min", nullptr},
+        {"8 h", 8 * 3600, "8 h", nullptr},
+        {"3 shifts", 86400, "1 d", nullptr},
+        {"1,5 h", 5400, "1 h 30 min", nullptr},
+        {"12", 12 * 3600, "12 h", nullptr},
+        {"7 x", 12 * 3600, "12 h",
+         "shift: \"7 x\" is no duration; it is a number with its unit (d, h, min, s, shifts), from 1 h - 7 "
+         "d"},
+        {"8 d", 12 * 3600, "12 h", "shift: 8 d is outside 1 h - 7 d"},
+        {"30 min", 12 * 3600, "12 h", "shift: 30 min is outside 1 h - 7 d"},
+    };
+    for (const auto& row : rows) {
+        shift->setFocus();
+        shift->selectAll();
+        QTest::keyClicks(shift, row.typed);
+        QTest::keyClick(shift, Qt::Key_Return);
+        EXPECT_EQ(shift->value(), row.seconds) << row.typed;
+        EXPECT_EQ(shift->text(), row.shown) << row.typed;
+        const QString answer = plan->findChild<QLabel*>(QStringLiteral("answer"))->text();
+        if (row.said)
+            EXPECT_TRUE(answer.startsWith(QString::fromUtf8(row.said))) << answer.toStdString();
+        else
+            EXPECT_FALSE(answer.startsWith(QStringLiteral("shift:"))) << answer.toStdString();
+    }
 }
 
 }  // namespace

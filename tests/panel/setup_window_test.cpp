@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -292,6 +293,69 @@ TEST_F(SetUpTest, FieldsKeepToTheLinesRules)
     set_up_window()->copy();
     EXPECT_TRUE(std::holds_alternative<tolvane::SetUp>(
         tolvane::read_set_up(QGuiApplication::clipboard()->text().toStdString())));
+}
+
+// Typed as a trainer types them: the speed as a percentage, taken to the
+// nearest press and said so, or refused out of range; the span in any unit,
+// to the second. A pasted span stays to the second, and a standing equal to
+// the span is allowed in the window as in the line.
+TEST_F(SetUpTest, TypedFieldsAreTakenAsTypedOrRefused)
+{
+    sim.open_set_up();
+    ASSERT_TRUE(becomes_active(set_up_window()));
+    auto* speed = set_up_window()->findChild<QSpinBox*>(QStringLiteral("speed"));
+    auto* span = set_up_window()->findChild<QSpinBox*>(QStringLiteral("span"));
+    ASSERT_TRUE(speed && span);
+    auto type = [](QSpinBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    const struct {
+        const char* typed;
+        int steps;
+        const char* said;
+        bool refused;
+    } speeds[] = {
+        {"120", 2, "speed: 120 % is between two presses of 10 %; taken as the nearest, 121 %", false},
+        {"121 %", 2, "", false},
+        {"100", 0, "", false},
+        {"50", -7, "speed: 50 % is between two presses of 10 %; taken as the nearest, 48 %", false},
+        {"500", -7, "speed: 500 is outside the speeds a set-up takes, 10 % to 418 %", true},
+        {"5", -7, "speed: 5 is outside the speeds a set-up takes, 10 % to 418 %", true},
+    };
+    for (const auto& row : speeds) {
+        type(speed, row.typed);
+        EXPECT_EQ(set_up_window()->set_up().speed_steps, row.steps) << row.typed;
+        EXPECT_EQ(set_up_window()->message(), row.said) << row.typed;
+        EXPECT_EQ(set_up_window()->refused(), row.refused) << row.typed;
+    }
+    set_up_window()->findChild<QGroupBox*>()->setChecked(true);
+    const struct {
+        const char* typed;
+        int seconds;
+        const char* shown;
+    } spans[] = {{"90 s", 90, "1 min 30 s"}, {"45", 2700, "45 min"}, {"1 h 30 min", 5400, "1 h 30 min"}};
+    for (const auto& row : spans) {
+        type(span, row.typed);
+        EXPECT_EQ(set_up_window()->set_up().goal->span, row.seconds) << row.typed;
+        EXPECT_EQ(span->text(), row.shown) << row.typed;
+    }
+    type(span, "30 s");
+    EXPECT_EQ(set_up_window()->set_up().goal->span, 5400);
+    EXPECT_EQ(set_up_window()->message(), "span: 30 s is outside 1 min - 1 d");
+    EXPECT_TRUE(set_up_window()->refused());
+
+    tolvane::SetUp pasted = cartons_nearly_out();
+    pasted.goal = tolvane::Goal{.span = 90, .standing = 90};
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tolvane::write_set_up(pasted)));
+    set_up_window()->paste();
+    EXPECT_FALSE(set_up_window()->refused()) << set_up_window()->message().toStdString();
+    EXPECT_EQ(span->text(), "1 min 30 s");
+    EXPECT_EQ(set_up_window()->set_up(), pasted);
+    set_up_window()->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), tolvane::write_set_up(pasted));
 }
 
 // With the keyboard alone every field is reached, and a screen reader finds
