@@ -52,6 +52,9 @@ public:
     // Starts afresh: a new run, or the operator switched on, on a line as
     // it stands (a stop standing is answered from `now`).
     void begin(const PackagingLine& line, double now);
+    // The user paused the line: it stays paused until the user starts it.
+    // The operator still refills, clears and replaces as called for.
+    void paused() { to_restart_ = false; }
 
 private:
     void answer_stop(const PackagingLine& line, double now);

@@ -25,7 +25,7 @@ bool Shift::run(long ticks)
             clock_ = std::max(clock_, *at);
         // The run's time keeps to its clock (both begin at 0, at x1), so it
         // is worth asking only within a second of the end.
-        if (!at || (clock_ + 1 >= length_ && run_.plot_now() >= length_)) {
+        if (!at || (clock_ + 1 >= length_ && reached(run_.next_at().value_or(length_), length_))) {
             // It ends where the run's time reaches its length (it moves
             // with the clock only while the line stands).
             clock_ = run_.line_now() + (length_ - run_.plot_now());

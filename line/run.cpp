@@ -56,7 +56,7 @@ void Run::noted(LineEvent event)
             after_tick(now);
             if (exercising() && (began_.any() || !line.running))
                 keep_moment();
-            if (exercising() && line.running && plot_now() >= exercise()->goal.span)
+            if (exercising() && line.running && reached(plot_now(), exercise()->goal.span))
                 end_exercise(false);
             break;
         case LineEvent::START:
@@ -121,6 +121,9 @@ void Run::cancelled()
 
 void Run::refreshed()
 {
+    // However the line came to be paused, only the user starts it again.
+    if (line.status == Status::PAUSED)
+        operator_.paused();
     arm();
     if (!fast_forward_)
         hooks.refresh();
@@ -133,6 +136,22 @@ double Run::pending_wait() const
     if (!tick_pending_ || !due_ms_)
         return UPDATE_MS / 1000.0;
     return std::max(0.0, *due_ms_ - wall() * 1000) * time_scale_ / 1000.0;
+}
+
+std::optional<double> Run::next_at() const
+{
+    if (!wake_)
+        return std::nullopt;
+    const RunRecord::Run& run = record_.current();
+    const double stood_before = run.running_s + run.standing_s;
+    if (line.running)
+        return stood_before;
+    std::optional<double> at;
+    if (const std::optional<double> due = operator_on_ ? operator_.next_action(line) : std::nullopt)
+        at = std::max(*due, stood_before);
+    if (exercising() && run.standing_for && (!at || exercise()->goal.span < *at))
+        at = std::max<double>(exercise()->goal.span, stood_before);
+    return at;
 }
 
 void Run::fire()

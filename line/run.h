@@ -76,6 +76,10 @@ public:
     // When (wall seconds) the pending wake-up is due: the next tick of a
     // running line, or the operator's next action on one that stands.
     std::optional<double> wake() const { return wake_; }
+    // The plot time of what the pending wake-up will do: the next tick's
+    // start on a running line; on one that stands, the operator's next
+    // action or an exercise's end, whichever comes first. None without one.
+    std::optional<double> next_at() const;
     // The wake-up has come.
     void fire();
 

@@ -203,6 +203,12 @@ private:
 // Plot time of a run as of `now` (line clock): its running time and its standing,
 // a stop still standing counted up to `now`.
 double plot_now(const RunRecord::Run& run, double now);
+// Whether plot time `at` has reached `end` (a shift's, an exercise's): a
+// tick begun less than a millisecond before an end counts as begun at it,
+// since the same line time added up in another order (a plan's leaping
+// clock, a window's timer) differs in its last bits.
+inline constexpr double END_TOLERANCE = 0.001;
+inline bool reached(double at, double end) { return at >= end - END_TOLERANCE; }
 // The mean set speed over the seconds the run ran, devices a minute; none
 // before it has run a second.
 std::optional<double> mean_set_speed(const RunRecord::Run& run);

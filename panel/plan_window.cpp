@@ -93,7 +93,9 @@ PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
     recompute();
 }
 
-PlanWindow::~PlanWindow() = default;
+// The shift's field finishes its editing as the window closes, when the
+// plan it would show is gone.
+PlanWindow::~PlanWindow() { QObject::disconnect(shift_box_, nullptr, this, nullptr); }
 
 // The shift and the reaction time, the progress, and Copy.
 QHBoxLayout* PlanWindow::build_controls(double reaction)

@@ -328,6 +328,15 @@ SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<bool(con
     new ScreenFit(*this, [this](QSize) { return sizeHint(); });
 }
 
+// The typed fields finish their editing as the window closes, when what
+// they would say it in is going.
+SetUpWindow::~SetUpWindow()
+{
+    for (QSpinBox* field : fields_)
+        if (field)
+            QObject::disconnect(field, nullptr, this, nullptr);
+}
+
 // The starting points, the mode, the speed and a field for each level.
 void SetUpWindow::build_fields(QVBoxLayout* outer)
 {

@@ -62,6 +62,7 @@ public:
     // `exercise`: starts an exercise from a set-up.
     SetUpWindow(std::function<tolvane::SetUp()> line_now, std::function<bool(const tolvane::SetUp&)> apply,
                 std::function<void(const tolvane::SetUp&)> exercise, QWidget* parent);
+    ~SetUpWindow() override;
 
     tolvane::SetUp set_up() const;
     void show_set_up(const tolvane::SetUp& set_up);

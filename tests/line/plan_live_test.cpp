@@ -40,7 +40,7 @@ public:
         while (fires_) {
             const double before = wall_;
             wall_ = *fires_;
-            if (run_.plot_now() >= end) {
+            if (reached(run_.next_at().value_or(end), end)) {
                 wall_ = before;
                 break;
             }
@@ -105,7 +105,7 @@ class PlanEqualsLive : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlanEqualsLive, CountsStopsAndTimesOnRandomCases)
 {
-    constexpr int CASES = 30;
+    constexpr int CASES = 100;
     for (int n = 0; n < CASES && !HasFailure(); ++n) {
         const unsigned seed = static_cast<unsigned>(GetParam() * CASES + n);
         std::mt19937 random(seed);
@@ -116,7 +116,7 @@ TEST_P(PlanEqualsLive, CountsStopsAndTimesOnRandomCases)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, PlanEqualsLive, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Blocks, PlanEqualsLive, ::testing::Range(0, 35));
 
 // Shifts from the defaults in 1-Pack that stood to their end: a line one
 // device short of a full pallet, stopped for a supply, was never started

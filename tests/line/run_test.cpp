@@ -166,6 +166,39 @@ TEST(Run, TheOperatorActsOnAStandingLineWhenItsTimeComes)
     }
 }
 
+// A line the user paused stays paused with the operator on: the operator
+// refills and replaces as called for, and never starts it; the user's Start does.
+TEST(Run, APausedLineStaysPausedWithTheOperator)
+{
+    const struct {
+        const char* name;
+        tolvane::SetUp set_up;
+    } rows[] = {
+        {"cartons", {.cartons = 5}},
+        {"pallet", {.case_cartons = 17, .pallet = 59}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Driven d;
+        d.run.line.apply(row.set_up);
+        d.run.set_reaction(30);
+        d.run.set_operator(true);
+        d.run.line.start();
+        while (d.run.line.running)
+            d.fire();
+        d.run.line.pause();
+        for (int i = 0; i < 10 && d.wake; ++i)
+            d.fire();
+        EXPECT_FALSE(d.run.line.running);
+        EXPECT_EQ(d.run.line.refusal(), std::nullopt) << "the operator served the box";
+        d.wall += 600;
+        EXPECT_FALSE(d.wake) << "nothing more to do";
+        EXPECT_FALSE(d.run.line.running);
+        d.run.line.start();
+        EXPECT_TRUE(d.run.line.running);
+    }
+}
+
 // A copy of a run is the line, the record and the operator as they are: it
 // ticks on by itself, telling its own record and none of the original's
 // callables; assigning it back keeps the owner's.
