@@ -86,7 +86,7 @@ void Run::after_tick(double now)
     began_ = line.running ? watch_.after_tick(line) : Watch::Boxes{};
     for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
         if (began_[i])
-            record_.note_warning(static_cast<StopReason>(i), now);
+            record_.note_warning(static_cast<StopReason>(i));
     if (operator_on_)
         operator_.after_tick(line, watch_.counting(), tolvane::plot_now(record_.current(), now));
 }

@@ -40,6 +40,7 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             if (max_samples_ > 0)
                 add_sample(left, at);
             last_tick_clock_ = now;
+            last_tick_at_ = at;
             // A tick that leaves the line running is a second of running; the
             // one that stops it ran as long as its devices took of the credit
             // it added (none at 100 %, where the stopping tick takes none).
@@ -108,10 +109,10 @@ void RunRecord::set_aside(Run run, double now)
         finished_.pop_back();
 }
 
-void RunRecord::note_warning(StopReason reason, double now)
+void RunRecord::note_warning(StopReason reason)
 {
     if (run_.warnings.size() < max_events_)
-        run_.warnings.push_back({run_.ticks, plot_now(run_, now), reason});
+        run_.warnings.push_back({run_.ticks, last_tick_at_, reason});
     else
         ++run_.warnings_not_kept;
 }

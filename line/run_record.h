@@ -92,10 +92,12 @@ public:
         int presses = 1;
     };
     // A box began to count down: its stop was two minutes of line time away
-    // or less, as the window showed it a second before the next tick.
+    // or less after a tick, and the window showed it as that tick ran.
     struct Warning {
         long tick;  // the tick after which it began
-        double at;  // plot time: when the next tick would run
+        // Plot time of that tick: when the box first showed its countdown, as
+        // a stop's time is its stopping tick's.
+        double at;
         StopReason reason;
     };
     // Stops of one reason: how many, and how long the line stood for them.
@@ -163,8 +165,8 @@ public:
         if (run_.operator_reactions.empty() || run_.operator_reactions.back() != reaction)
             run_.operator_reactions.push_back(reaction);
     }
-    // A box began to count down, at `now` on the line clock.
-    void note_warning(StopReason reason, double now);
+    // A box began to count down after the last tick.
+    void note_warning(StopReason reason);
     // The run is an exercise, from now; and its record as it goes.
     void note_exercise(const ExerciseRecord& exercise) { run_.exercise = exercise; }
     ExerciseRecord* exercise() { return run_.exercise ? &*run_.exercise : nullptr; }
@@ -198,6 +200,7 @@ private:
     // the last tick.
     Levels last_{};
     double last_tick_clock_ = 0;
+    double last_tick_at_ = 0;  // the plot time the last tick ran at
 };
 
 // Plot time of a run as of `now` (line clock): its running time and its standing,

@@ -2,6 +2,7 @@
 // Exercises: a goal, a score kept as the run goes, the par beside it, and
 // back to a moment kept to try again.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -157,7 +158,9 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     EXPECT_EQ(second.answered, 1);
     EXPECT_EQ(second.missed, 0);
     ASSERT_TRUE(second.mean_reaction);
-    EXPECT_EQ(*second.mean_reaction, 0);
+    // The warning shows as the Start's tick runs, at 0 s; the line is put
+    // back where that tick's second is over.
+    EXPECT_EQ(*second.mean_reaction, 1);
 }
 
 // The score's figures are the same at x1 and x60 for the same actions at
@@ -181,14 +184,14 @@ TEST(Exercise, TheSameActionsGiveTheSameScoreAtEveryScale)
     };
     const Score once = play(1);
     const Score fast = play(60);
-    // At x1, as worked out by hand: a refill of 20 cartons 94 s into the
+    // At x1, as worked out by hand: a refill of 20 cartons 95 s into the
     // warning does not end it, and the line stops at 183 s all the same;
     // started again at 300 s with 60 more, it stops at 540 s, unanswered.
     EXPECT_EQ(once.stops, 2);
     EXPECT_EQ(once.standing_s, 117 + 60);
     EXPECT_EQ(once.warnings, 2);
     EXPECT_EQ(once.missed, 2);
-    EXPECT_EQ(*once.worst_reaction, 94);
+    EXPECT_EQ(*once.worst_reaction, 95);
     EXPECT_EQ(fast.stops, once.stops);
     EXPECT_EQ(fast.by_reason[CARTONS_REASON].count, once.by_reason[CARTONS_REASON].count);
     EXPECT_NEAR(fast.standing_s, once.standing_s, 0.1);
@@ -203,6 +206,59 @@ TEST(Exercise, TheSameActionsGiveTheSameScoreAtEveryScale)
     EXPECT_EQ(fast.forecasts_asked, 1);
     EXPECT_EQ(once.scales, std::vector<int>{1});
     EXPECT_EQ(fast.scales, std::vector<int>{60});
+}
+
+// A press's reaction is its time less the warning's onset, the moment the
+// box first showed its countdown (as the tick that began it ran): exact at
+// every scale, on a running line and on one that stands.
+TEST(Exercise, AReactionIsThePressLessTheOnset)
+{
+    for (int scale : {1, 60})
+        for (double delay : {0.2, 0.5, 0.9, 1.5}) {
+            SCOPED_TRACE(std::to_string(scale) + "x, " + std::to_string(delay) + " s");
+            Trainee t(scale);
+            tolvane::SetUp s;
+            s.cartons = 31;
+            s.goal = Goal{60, 0, true, 60};
+            t.start(s);
+            auto fire = [&t] {
+                t.wall = *t.wake;
+                t.wake.reset();
+                t.run.fire();
+            };
+            while (t.run.record().current().warnings.empty())
+                fire();
+            const double onset = t.run.record().current().warnings.front().at;
+            const double shown = t.wall;  // when the tick that began it ran
+            if (delay >= 1)
+                fire();
+            t.wall = shown + delay / scale;
+            t.run.line.add_cartons();
+            t.until(60);
+            const Score score = *t.score();
+            EXPECT_EQ(score.warnings, 1);
+            EXPECT_EQ(score.answered, 1);
+            EXPECT_NEAR(*score.mean_reaction, delay, 1e-9);
+            EXPECT_NEAR(t.run.record().current().actions.front().at - onset, delay, 1e-9);
+        }
+    // Standing: the line stopped for the warning not answered, a press ten
+    // seconds into the stop.
+    for (int scale : {1, 60}) {
+        Trainee t(scale);
+        tolvane::SetUp s;
+        s.cartons = 31;
+        s.goal = Goal{600, 0, true, 60};
+        t.start(s);
+        while (t.run.line.running)
+            t.until(t.run.plot_now() + 1);
+        const RunRecord::Run& run = t.run.record().current();
+        t.wall += 10.0 / scale;
+        const double pressed = t.run.plot_now();
+        EXPECT_GT(pressed, run.stops.front().at + 10 - 1e-9);
+        t.run.line.add_cartons();
+        EXPECT_NEAR(*t.score()->mean_reaction, pressed - run.warnings.front().at, 1e-9);
+        EXPECT_EQ(t.score()->missed, 1);
+    }
 }
 
 // The par is the plan's shift from the same set-up over the span.

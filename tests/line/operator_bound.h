@@ -19,19 +19,22 @@ namespace tolvane::testing {
 // while the line ran is acted on as the line stops at the latest. A stop
 // still standing at `end` (plot time) counts up to then. Where the record
 // has stopped keeping actions or warnings (it counts them only past its
-// bound), stops are checked as far as it kept them.
+// bound), stops are checked as far as it kept them. The operator is called
+// for a countdown when the next tick would run, a second after the tick at
+// which the record stamps the warning (as the window first shows it).
 inline std::vector<std::string> overdue_stops(const RunRecord::Run& run, double reaction, double end)
 {
     constexpr double SAME = 1e-6;
     auto called_for = [&run](StopReason reason, double stop) {
         double from = stop;
         for (const RunRecord::Warning& warning : run.warnings) {
-            if (warning.reason != reason || warning.at > stop)
+            const double call = warning.at + 1;
+            if (warning.reason != reason || call > stop)
                 continue;
             const bool served = std::any_of(run.actions.begin(), run.actions.end(), [&](const auto& a) {
-                return a.kind == supply(reason).event && a.at >= warning.at && a.at < stop;
+                return a.kind == supply(reason).event && a.at >= call && a.at < stop;
             });
-            from = served ? stop : warning.at;
+            from = served ? stop : call;
         }
         return from;
     };
