@@ -4,18 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forecast.h"
+
 namespace tolvane {
 
-namespace {
-
-// A time scale's bit among the run's.
-unsigned scale_bit(int scale)
+std::size_t Run::scale_index(int scale)
 {
-    return 1u << (std::find(std::begin(Run::TIME_SCALES), std::end(Run::TIME_SCALES), scale) -
-                  std::begin(Run::TIME_SCALES));
+    return static_cast<std::size_t>(std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) -
+                                    std::begin(TIME_SCALES));
 }
-
-}  // namespace
 
 Run::Run(double wall, std::size_t samples) : record_(samples), clock_(wall)
 {
@@ -54,7 +51,7 @@ void Run::noted(LineEvent event)
     switch (event) {
         case LineEvent::TICK:
             after_tick(now);
-            if (exercising() && (began_.any() || !line.running))
+            if (exercising() && began_.any())
                 keep_moment();
             if (exercising() && line.running && reached(plot_now(), exercise()->goal.span))
                 end_exercise(false);
@@ -70,8 +67,6 @@ void Run::noted(LineEvent event)
             break;
         default:  // a supply action, the user's or the operator's
             watch_.line_changed();
-            if (exercising())
-                keep_moment();
             if (fast_forward_)
                 end(Leap::ENDED);  // the operator acts now
             break;
@@ -245,10 +240,9 @@ bool Run::set_time_scale(int scale)
         std::find(std::begin(TIME_SCALES), std::end(TIME_SCALES), scale) == std::end(TIME_SCALES))
         return false;
     const int was = time_scale_;
+    note_scale_held(scale);
     clock_.set_scale(scale, wall());
     time_scale_ = scale;
-    if (exercising())
-        record_.exercise()->scales |= scale_bit(scale);
     // The pending tick comes as much line time ahead as it was.
     if (tick_pending_ && due_ms_) {
         const double now = wall() * 1000;
@@ -264,6 +258,12 @@ bool Run::begin_fast_forward()
     if (fast_forward_ || !line.running)
         return false;
     watch_.look(line);  // the countdowns showing now are no onset
+    fast_forward_halt_.reset();
+    if (watch_.counting().any() && !forecasts_hidden())
+        if (const std::optional<double> stop = forecast(line).stop_tick; stop && *stop - NEAR_STOP_TICKS >= 0)
+            fast_forward_halt_ = static_cast<long>(*stop) - NEAR_STOP_TICKS + 1;
+    if (exercising())
+        ++record_.exercise()->fast_forwards;
     fast_forward_ = true;
     fast_forward_ticks_ = 0;
     tick_pending_ = false;
@@ -284,8 +284,10 @@ Leap Run::fast_forward_tick()
         return Leap::ENDED;  // the operator acted
     if (!line.running)
         return end(Leap::STOPPED);
-    if (began_.any())
+    if (began_.any() && !forecasts_hidden())
         return end(Leap::WARNING);
+    if (fast_forward_ticks_ == fast_forward_halt_)
+        return end(Leap::NEAR_STOP);
     if (fast_forward_ticks_ >= FAST_FORWARD_MOST_TICKS)
         return end(Leap::HOUR);
     return Leap::GOES_ON;
@@ -340,7 +342,7 @@ const ExerciseRecord* Run::exercise() const
     return e ? &*e : nullptr;
 }
 
-void Run::start_exercise(const SetUp& set_up, const Par& par)
+void Run::start_exercise(const SetUp& set_up, const Par& par, const std::string& started)
 {
     SetUp s = set_up;
     s.goal = goal_of(set_up);
@@ -349,10 +351,30 @@ void Run::start_exercise(const SetUp& set_up, const Par& par)
     ExerciseRecord e;
     e.goal = *s.goal;
     e.par = par;
-    e.scales = scale_bit(time_scale_);
+    e.started = started;
+    e.scale = time_scale_;
+    e.scale_from = line_now();
     record_.note_exercise(e);
     keep_moment();
     hooks.refresh();
+}
+
+// The wall time the exercise's scale was held, up to now; `next` from now on.
+void Run::note_scale_held(int next)
+{
+    ExerciseRecord* e = exercising() ? record_.exercise() : nullptr;
+    if (!e)
+        return;
+    const double now = line_now();
+    e->scale_held[scale_index(e->scale)] += (now - e->scale_from) / e->scale;
+    e->scale_from = now;
+    e->scale = next;
+}
+
+void Run::name_trainee(const std::string& name)
+{
+    if (ExerciseRecord* e = record_.exercise())
+        e->trainee = name;
 }
 
 void Run::note_forecast_asked()
@@ -367,6 +389,7 @@ void Run::end_exercise(bool given_up)
 {
     if (!exercising())
         return;
+    note_scale_held(time_scale_);
     ExerciseRecord& e = *record_.exercise();
     e.over = true;
     e.given_up = given_up;
@@ -391,12 +414,14 @@ void Run::resume(const Run& moment)
 {
     if (fast_forward_)
         end(Leap::ENDED);
+    note_scale_held(time_scale_);
     RunRecord before = record_;
     RunRecord::Run tried = before.current();
     const double now = line_now();
     if (tried.exercise && !tried.exercise->over) {
         tried.exercise->over = true;
         tried.exercise->given_up = true;
+        tried.exercise->gone_back = true;
         tried.exercise->ended_clock = now;
     }
     const double wall_now = wall();
@@ -411,11 +436,11 @@ void Run::resume(const Run& moment)
         e->tries = before.current().exercise->tries + (again ? 0 : 1);
     if (again)
         record_.renumber(before.current().number);
+    // On from the moment's line time, at the scale in force now.
     clock_.release(wall_now);
     clock_.set_scale(scale, wall_now);
+    note_scale_held(scale);
     time_scale_ = scale;
-    if (ExerciseRecord* e = record_.exercise())
-        e->scales |= scale_bit(scale);
     line.running = false;
     if (line.status == Status::RUNNING)
         line.status = Status::PAUSED;

@@ -15,8 +15,9 @@
 namespace tolvane {
 
 // How a fast-forward went at a tick: on, or ended at a box's warning, at a
-// stop, after an hour of line time, or otherwise (asked to, a supply action).
-enum class Leap : std::uint8_t { GOES_ON, WARNING, STOPPED, HOUR, ENDED };
+// stop, ten seconds before the stop of a box that counted down as it began,
+// after an hour of line time, or otherwise (asked to, a supply action).
+enum class Leap : std::uint8_t { GOES_ON, WARNING, STOPPED, NEAR_STOP, HOUR, ENDED };
 
 // A run of the line: the line, the record of what it does, the line clock
 // and how fast it runs against the wall clock, the fast-forward, which boxes
@@ -40,7 +41,7 @@ public:
         // A fast-forward ended, and how (the line runs on at x1 if it runs).
         std::function<void(Leap)> fast_forward_ended = [](Leap) {};
         // An exercise came to a moment worth keeping, to go back to: its
-        // start, a warning's onset, a stop, a supply action.
+        // start, or a warning's onset.
         std::function<void()> moment = [] {};
         // An exercise ended: its span is over, or it was given up.
         std::function<void()> exercise_over = [] {};
@@ -53,6 +54,10 @@ public:
     // How much faster than the wall clock line time may run. A tick is a
     // second of line time whatever the scale.
     static constexpr int TIME_SCALES[] = {1, 2, 5, 10, 30, 60};
+    // A scale's place among them (one past the last for none of them).
+    static std::size_t scale_index(int scale);
+    // Where a fast-forward begun while a box counts down halts before its stop.
+    static constexpr long NEAR_STOP_TICKS = 10;
     // A fast-forward runs at most an hour of line time.
     static constexpr long FAST_FORWARD_MOST_TICKS = 3600;
 
@@ -90,7 +95,10 @@ public:
 
     // F8: the line's ticks one after another, without waiting, until a box
     // begins to count down, the line stops or an hour of line time has run;
-    // then on at x1. Begins on a running line only; whether it began.
+    // then on at x1. Begun while a box counts down, it halts ten seconds of
+    // line time before the stop (if that is still ahead). With the forecasts
+    // hidden it halts at no warning, and neither before a stop. Begins on a
+    // running line only; whether it began.
     bool begin_fast_forward();
     bool fast_forwarding() const { return fast_forward_; }
     // One tick of it, and whether it goes on.
@@ -107,7 +115,8 @@ public:
     // set-up applied and a new run, the operator off (the trainee is the
     // operator). Its span counts from the first Start; once it is over the
     // line is paused and its figures stand.
-    void start_exercise(const SetUp& set_up, const Par& par);
+    // `started`: the date and time, as its owner says them, for the score.
+    void start_exercise(const SetUp& set_up, const Par& par, const std::string& started = {});
     // The present run's exercise, if it is one; whether one runs (not over).
     const ExerciseRecord* exercise() const;
     bool exercising() const { return exercise() && !exercise()->over; }
@@ -115,6 +124,8 @@ public:
     bool forecasts_hidden() const { return exercising() && !exercise()->goal.help; }
     // The trainee asked for the forecast (F7).
     void note_forecast_asked();
+    // The trainee's name, for the score.
+    void name_trainee(const std::string& name);
     void give_up_exercise() { end_exercise(true); }
     // The run as it is now, its clock standing still there, without the runs
     // finished before it: a moment to go back to.
@@ -141,6 +152,7 @@ private:
     void arm();
     void end_exercise(bool given_up);
     void keep_moment();
+    void note_scale_held(int next);
     void operator_acts();
     void wake_at(double wall);
     void cancel_wake();
@@ -158,6 +170,7 @@ private:
     std::optional<double> wake_;
     bool fast_forward_ = false;
     long fast_forward_ticks_ = 0;
+    std::optional<long> fast_forward_halt_;  // after so many of its ticks
     Watch watch_;
     Watch::Boxes began_;
     Operator operator_;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "levels.h"
@@ -25,15 +26,24 @@ struct Par {
 // What the record keeps of an exercise the run is: its goal, the par it is
 // held against, and what the trainee did that the line itself does not tell.
 struct ExerciseRecord {
+    static constexpr std::size_t SCALES = 6;  // the run's time scales
     Goal goal;
     Par par;
+    std::string trainee;      // as the trainer gave it, if at all
+    std::string started;      // the date and time it began, in its owner's words
     int forecasts_asked = 0;  // F7, while the forecasts were shown or not
-    unsigned scales = 0;      // a bit for each time scale used, by its place among the run's
-    int tries = 1;            // 1, and one more at each going back
-    // Over: its span is, or it was given up. Its figures stand as of the
-    // line clock when it ended.
+    int fast_forwards = 0;    // F8
+    // Wall seconds each time scale was held (by its place among the run's),
+    // the one in force counted from the line clock `scale_from` on.
+    std::array<double, SCALES> scale_held{};
+    int scale = 1;
+    double scale_from = 0;
+    int tries = 1;  // 1, and one more at each going back
+    // Over: its span is, or it was given up (by going back to an earlier
+    // moment, as well). Its figures stand as of the line clock when it ended.
     bool over = false;
     bool given_up = false;
+    bool gone_back = false;
     double ended_clock = 0;
 };
 

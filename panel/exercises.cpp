@@ -2,10 +2,19 @@
 // The main window's part in exercises: starting one, its brief, how far it
 // has come, asking before it is ended, going back to try again, its score.
 #include <QAction>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "commands.h"
 #include "line_texts.h"
@@ -43,7 +52,8 @@ void TolvaneSimulator::start_exercise(const SetUp& set_up)
     if (run_.operator_on())
         set_operator_on(false);
     moments_.clear();
-    run_.start_exercise(set_up, par_of(set_up, goal_of(set_up)));
+    run_.start_exercise(set_up, par_of(set_up, goal_of(set_up)),
+                        QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString());
     if (set_up_window_)
         set_up_window_->show_set_up(line.set_up);
     if (plan_window_)
@@ -53,15 +63,32 @@ void TolvaneSimulator::start_exercise(const SetUp& set_up)
         score_->close();
     if (brief_)
         brief_->close();
-    // The brief in a window of its own, and to screen readers.
+    // The brief in a window of its own, and to screen readers; the trainee's
+    // name may be given there, for the score sheet.
     const QString brief = brief_text(line.set_up);
-    auto* box =
-        new QMessageBox(QMessageBox::Information, tr("Exercise - Tolvane Simulator"),
-                        tr("%1\n\nStart the line when ready (%2).").arg(brief, keys_text(commands_.start)),
-                        QMessageBox::Ok, &root);
+    auto* box = new QDialog(&root);
+    box->setWindowTitle(tr("Exercise - Tolvane Simulator"));
     box->setObjectName(QStringLiteral("brief"));
-    box->setWindowModality(Qt::NonModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(box);
+    auto* said =
+        new QLabel(tr("%1\n\nStart the line when ready (%2).").arg(brief, keys_text(commands_.start)));
+    said->setObjectName(QStringLiteral("text"));
+    said->setWordWrap(true);
+    said->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(said);
+    auto* name_row = new QFormLayout;
+    auto* name = new QLineEdit;
+    name->setObjectName(QStringLiteral("trainee"));
+    name->setMaxLength(80);
+    name->setPlaceholderText(tr("optional"));
+    name_row->addRow(tr("&Trainee:"), name);
+    layout->addLayout(name_row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+    QObject::connect(box, &QDialog::finished, box,
+                     [this, name] { run_.name_trainee(name->text().simplified().toStdString()); });
     keep_text_readable(*box);
     brief_ = box;
     box->show();
@@ -72,22 +99,21 @@ void TolvaneSimulator::start_exercise(const SetUp& set_up)
     exercise_timer_.start(1000);
 }
 
-// Back to the last moment kept before now: a warning's onset, a stop, a
-// supply action or the start; the line paused there.
+// Back to the last warning's onset before now, or the start; the line
+// paused there, and the status line says where.
 void TolvaneSimulator::go_back()
 {
-    const std::optional<Run> moment = moments_.back_before(run_.plot_now());
+    const std::optional<Moment> moment = moments_.back_before(run_.plot_now());
     if (!moment) {
         announce(tr("No earlier moment of the exercise is kept"), notice_);
         return;
     }
-    run_.resume(*moment);
+    run_.resume(moment->run);
     if (score_)
         score_->close();
+    show_status_note(back_text(*moment, !run_.forecasts_hidden()), 0);
     update_display();
-    announce(tr("Back to %1 into the exercise; the line is paused there")
-                 .arg(line_texts::duration(run_.plot_now())),
-             notice_);
+    announce(status_note_, notice_);
 }
 
 // Anything that ends an exercise under way asks first; yes gives it up.
@@ -121,6 +147,21 @@ void TolvaneSimulator::exercise_over()
                                    .arg(exercise_progress(*s).toHtmlEscaped(),
                                         line_texts::set_up_title(line.set_up).toHtmlEscaped(), rows),
                                QStringLiteral("score"));
+    // Copy (Ctrl+C, wherever the focus is) gives the score sheet.
+    const QString sheet = score_sheet(*s, record().current().set_up);
+    auto* copy = new QAction(tr("Copy"), window);
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(copy);
+    QObject::connect(copy, &QAction::triggered, window, [this, sheet] {
+        QGuiApplication::clipboard()->setText(sheet);
+        announce(tr("Copied the score sheet"), notice_);
+    });
+    auto* copy_button = new QPushButton(tr("Copy"));
+    copy_button->setToolTip(tr("Copy the score as a sheet for a spreadsheet (%1)").arg(keys_text(copy)));
+    QObject::connect(copy_button, &QPushButton::clicked, copy, &QAction::trigger);
+    if (auto* box = window->findChild<QDialogButtonBox*>())
+        box->addButton(copy_button, QDialogButtonBox::ActionRole);
     score_ = window;
     window->show();
     announce(exercise_progress(*s) + QStringLiteral(". ") + score_summary(*s), notice_);

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 
+#include "forecast.h"
 #include "line_texts.h"
+#include "supplies.h"
 #include "widgets.h"
 
 using namespace tolvane;
@@ -129,6 +131,8 @@ QString exercise_progress(const Score& score)
             .arg(QCoreApplication::translate("TolvaneSimulator", "%1 min")
                      .arg(static_cast<int>(score.done / 60)),
                  QCoreApplication::translate("TolvaneSimulator", "%1 min").arg(score.goal.span / 60));
+    if (score.gone_back)
+        return QCoreApplication::translate("TolvaneSimulator", "Exercise gone back from");
     if (score.given_up)
         return QCoreApplication::translate("TolvaneSimulator", "Exercise given up");
     return score.passed ? QCoreApplication::translate("TolvaneSimulator", "Exercise over: goal reached")
@@ -162,6 +166,8 @@ std::vector<std::pair<QString, QString>> score_rows(const Score& score)
     add(QCoreApplication::translate("TolvaneSimulator", "Outcome"),
         !score.over ? QCoreApplication::translate("TolvaneSimulator", "Under way: %1 of %2")
                           .arg(line_texts::duration(score.done), line_texts::duration(score.goal.span))
+        : score.gone_back ? QCoreApplication::translate("TolvaneSimulator", "Gone back at %1")
+                                .arg(line_texts::duration(score.done))
         : score.given_up ? QCoreApplication::translate("TolvaneSimulator", "Given up after %1")
                                .arg(line_texts::duration(score.done))
         : score.passed ? QCoreApplication::translate("TolvaneSimulator", "Goal reached")
@@ -191,9 +197,12 @@ std::vector<std::pair<QString, QString>> score_rows(const Score& score)
                   .arg(score.answered)
                   .arg(score.missed)
                   .arg(counting));
+    const int acted = static_cast<int>(score.acted_on);
     add(QCoreApplication::translate("TolvaneSimulator", "Reaction to a warning"),
         score.mean_reaction
-            ? QCoreApplication::translate("TolvaneSimulator", "%1 on average, %2 at the longest")
+            ? QCoreApplication::translate("TolvaneSimulator",
+                                          "%1 on average over the %n warnings acted on, %2 at the longest",
+                                          nullptr, acted)
                   .arg(line_texts::duration(*score.mean_reaction),
                        line_texts::duration(*score.worst_reaction))
             : QCoreApplication::translate("TolvaneSimulator", "No action on a box that warned"));
@@ -201,6 +210,8 @@ std::vector<std::pair<QString, QString>> score_rows(const Score& score)
         QString::number(score.unchanged_presses));
     add(QCoreApplication::translate("TolvaneSimulator", "Forecast asked (F7)"),
         QString::number(score.forecasts_asked));
+    add(QCoreApplication::translate("TolvaneSimulator", "Fast-forward used (F8)"),
+        QString::number(score.fast_forwards));
     QStringList scales;
     for (int scale : score.scales)
         scales.append(QCoreApplication::translate("TolvaneSimulator", "x%1").arg(scale));
@@ -211,6 +222,101 @@ std::vector<std::pair<QString, QString>> score_rows(const Score& score)
                         : QCoreApplication::translate("TolvaneSimulator", "Hidden"));
     add(QCoreApplication::translate("TolvaneSimulator", "Tries"), QString::number(score.tries));
     return rows;
+}
+
+namespace {
+
+QString tr_sheet(const char* text) { return QCoreApplication::translate("ScoreSheet", text); }
+
+// A cell of a sheet: on one line, and never read as a formula by a
+// spreadsheet (a trainee's name may begin with "=").
+QString cell(QString text)
+{
+    text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    if (!text.isEmpty() && QStringLiteral("=+-@").contains(text.front()))
+        text.prepend(QLatin1Char('\''));
+    return text;
+}
+
+QString seconds(std::optional<double> value) { return value ? local_fixed(*value, 1) : QString(); }
+
+QString outcome_of(const WarningScore& w)
+{
+    switch (w.outcome) {
+        case WarningScore::ANSWERED:
+            return tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "answered"));
+        case WarningScore::MISSED:
+            return tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "missed"));
+        case WarningScore::NEITHER:
+            break;
+    }
+    return tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "neither"));
+}
+
+}  // namespace
+
+QString score_sheet(const Score& score, const SetUp& set_up)
+{
+    QString text;
+    auto line = [&text](const QStringList& cells) {
+        QStringList row;
+        for (const QString& c : cells)
+            row.append(cell(c));
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    };
+    const Goal& g = score.goal;
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Set-up")), QString::fromStdString(write_set_up(set_up))});
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Date and time")), QString::fromStdString(score.started)});
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Trainee")), QString::fromStdString(score.trainee)});
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Goal: span (s)")), QString::number(g.span),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Goal: standing allowed (s)")),
+          QString::number(g.standing), tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Forecasts")),
+          g.help ? tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "shown"))
+                 : tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "hidden"))});
+    for (const auto& [name, value] : score_rows(score))
+        line({name, value});
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Running (s)")), seconds(score.running_s),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Standing (s)")), seconds(score.standing_s)});
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: reaction time (s)")), QString::number(g.par),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: stops")), QString::number(score.par.stops),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: running (%)")),
+          local_fixed(score.par.running_share * 100, 1)});
+    text += QLatin1Char('\n');
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Box")),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Onset (s)")),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "First action (s)")),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Reaction (s)")),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Outcome")),
+          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Standing it cost (s)"))});
+    for (const WarningScore& w : score.each_warning)
+        line({line_texts::translated(supply(w.reason).caption), seconds(w.onset), seconds(w.acted),
+              seconds(w.reaction()), outcome_of(w), seconds(w.standing)});
+    return text;
+}
+
+QString back_text(const Moment& moment, bool forecasts_shown)
+{
+    if (!moment.warned.any())
+        return QCoreApplication::translate("TolvaneSimulator",
+                                           "Back to the start of the exercise; the line is paused there.");
+    QStringList boxes;
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i)
+        if (moment.warned[i])
+            boxes.append(line_texts::translated(supply(static_cast<StopReason>(i)).caption));
+    const QString which = boxes.join(QCoreApplication::translate("TolvaneSimulator", " and "));
+    const QString at = line_texts::duration(moment.onset);
+    // The stop as the box showed it: from the onset's tick, a second before
+    // the moment's Start would run tick 0.
+    const std::optional<double> stop = tolvane::forecast(moment.run.line).stop_tick;
+    if (!forecasts_shown || !stop)
+        return QCoreApplication::translate("TolvaneSimulator",
+                                           "Back to the warning: %1, at %2; the line is paused there.")
+            .arg(which, at);
+    return QCoreApplication::translate(
+               "TolvaneSimulator",
+               "Back to the warning: %1, %2 before the stop, at %3; the line is paused there.")
+        .arg(which, line_texts::duration(moment.run.plot_now() - moment.onset + *stop), at);
 }
 
 }  // namespace panel_texts

@@ -51,5 +51,13 @@ QString exercise_progress(const tolvane::Score& score);
 QString score_summary(const tolvane::Score& score);
 // The score in full, a name and a value a row.
 std::vector<std::pair<QString, QString>> score_rows(const tolvane::Score& score);
+// The score as a sheet a spreadsheet reads (tab-separated, the locale's
+// decimal separator): the set-up's line, the goal, when it was done, the
+// trainee, the score and the par; then a row for each warning.
+QString score_sheet(const tolvane::Score& score, const tolvane::SetUp& set_up);
+// Where going back took the exercise: "Back to the warning: Carton
+// Magazine, 1 min 42 s before the stop, at 2 min 3 s" (how long before the
+// stop only where the forecasts are shown), or to its start.
+QString back_text(const tolvane::Moment& moment, bool forecasts_shown);
 
 }  // namespace panel_texts

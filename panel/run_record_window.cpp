@@ -669,10 +669,23 @@ QImage RunRecordWindow::plots_image() const
     return both;
 }
 
+QString RunRecordWindow::copy_text() const
+{
+    QString text = figures_text();
+    // Below the figures, the score sheet of each run that is an exercise.
+    std::vector<const RunRecord::Run*> runs = {&record_.current()};
+    if (const RunRecord::Run* compared = chosen_run())
+        runs.push_back(compared);
+    for (const RunRecord::Run* run : runs)
+        if (const std::optional<Score> s = score(*run, clock_()))
+            text += QLatin1Char('\n') + panel_texts::score_sheet(*s, run->set_up);
+    return text;
+}
+
 void RunRecordWindow::copy()
 {
     auto* data = new QMimeData;
-    data->setText(figures_text());
+    data->setText(copy_text());
     data->setImageData(plots_image());
     QGuiApplication::clipboard()->setMimeData(data);
     copied_->setText(tr("Copied the figures and plots of %n runs", nullptr, chosen_run() ? 2 : 1));

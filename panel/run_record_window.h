@@ -60,6 +60,8 @@ public:
     // titles (Ctrl+C, or Copy); says so beside the button.
     void copy();
     // The figures and the image as copy() gives them.
+    // What Copy gives as text: the figures, then each exercise's score sheet.
+    QString copy_text() const;
     QString figures_text() const;
     // This run's levels over time as a spreadsheet takes them: a row a
     // sample (its line time, the six levels as its last tick left them, the

@@ -270,6 +270,21 @@ void TolvaneSimulator::fast_forward_ended(Leap how)
     update_display();
     if (how == Leap::HOUR)
         announce(tr("No stop and no warning within an hour of line time"), notice_);
+    if (how == Leap::NEAR_STOP) {
+        show_status_note(
+            tr("Fast-forward halted %1 before the stop; %2 runs on.")
+                .arg(line_texts::duration(Run::NEAR_STOP_TICKS), keys_text(commands_.fast_forward)),
+            Run::NEAR_STOP_TICKS);
+        update_display();
+        announce(status_note_, notice_);
+    }
+}
+
+// A note before the coming stops, until the line has run `ticks` more.
+void TolvaneSimulator::show_status_note(const QString& note, long ticks)
+{
+    status_note_ = note;
+    status_note_until_ = record().current().ticks + ticks;
 }
 
 void TolvaneSimulator::timer_tick()
@@ -1245,11 +1260,14 @@ void TolvaneSimulator::show_countdown(const Countdown& countdown)
         }
     }
     const QString stops = coming.join(QStringLiteral(", "));
-    coming_label_->set_full_text(
+    const QString next =
         coming.isEmpty() ? summary_text(countdown)
         : run_.time_scale() == 1
             ? (running ? tr("Next: %1") : tr("If started now: %1")).arg(stops)
-            : (running ? tr("Next, in line time: %1") : tr("If started now, in line time: %1")).arg(stops));
+            : (running ? tr("Next, in line time: %1") : tr("If started now, in line time: %1")).arg(stops);
+    if (record().current().ticks > status_note_until_)
+        status_note_.clear();
+    coming_label_->set_full_text(status_note_.isEmpty() ? next : status_note_ + QLatin1Char(' ') + next);
     if (!onsets.isEmpty()) {
         say_line_news(onsets.join(QStringLiteral("; ")));
         bring_into_view(first_onset);

@@ -155,6 +155,7 @@ public:
     void start_exercise(const tolvane::SetUp& set_up);
     // Back to the last moment of the exercise kept before now (Ctrl+B).
     void go_back();
+    void show_status_note(const QString& note, long ticks);
     // Asks the user before something ends an exercise under way; whether to
     // go on (the exercise then given up). Tests put an answer in its place.
     std::function<bool(const QString& question)> confirm;
@@ -306,9 +307,13 @@ private:
     QLabel* exercise_label_ = nullptr;    // beside it: how far an exercise has come
     QPushButton* back_button_ = nullptr;  // and back to its last warning
     tolvane::Moments moments_;            // of the exercise, to go back to
-    QPointer<QWidget> brief_;             // the exercise's brief, while open
-    QPointer<QWidget> score_;             // its score, while open
-    QTimer exercise_timer_;               // shows how far it has come while the line stands
+    // A note beside the status (where going back went, where F8 halted),
+    // shown until the line has run so many ticks more.
+    QString status_note_;
+    long status_note_until_ = 0;
+    QPointer<QWidget> brief_;  // the exercise's brief, while open
+    QPointer<QWidget> score_;  // its score, while open
+    QTimer exercise_timer_;    // shows how far it has come while the line stands
     // Receives the window's events (new palette, tooltips) and is the
     // context of every connection to this object; dies with it.
     std::unique_ptr<QObject> window_events_;

@@ -817,6 +817,97 @@
     </message>
 </context>
 <context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>answered</source>
+        <translation>beantwortet</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>verpasst</translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation>keins von beiden</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Einrichtung</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation>Lernender</translation>
+    </message>
+    <message>
+        <source>Goal: span (s)</source>
+        <translation>Ziel: Dauer (s)</translation>
+    </message>
+    <message>
+        <source>Goal: standing allowed (s)</source>
+        <translation>Ziel: erlaubter Stillstand (s)</translation>
+    </message>
+    <message>
+        <source>Forecasts</source>
+        <translation>Prognosen</translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation>gezeigt</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>Running (s)</source>
+        <translation>Lauf (s)</translation>
+    </message>
+    <message>
+        <source>Standing (s)</source>
+        <translation>Stillstand (s)</translation>
+    </message>
+    <message>
+        <source>Par: reaction time (s)</source>
+        <translation>Vergleich: Reaktionszeit (s)</translation>
+    </message>
+    <message>
+        <source>Par: stops</source>
+        <translation>Vergleich: Stopps</translation>
+    </message>
+    <message>
+        <source>Par: running (%)</source>
+        <translation>Vergleich: Laufanteil (%)</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Onset (s)</source>
+        <translation>Beginn (s)</translation>
+    </message>
+    <message>
+        <source>First action (s)</source>
+        <translation>Erste Handlung (s)</translation>
+    </message>
+    <message>
+        <source>Reaction (s)</source>
+        <translation>Reaktion (s)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Standing it cost (s)</source>
+        <translation>Verursachter Stillstand (s)</translation>
+    </message>
+</context>
+<context>
     <name>SetUpWindow</name>
     <message>
         <source>Defaults, %1, %2</source>
@@ -1787,10 +1878,6 @@ Starten Sie die Linie, wenn Sie bereit sind (%2).</translation>
         <translation>Kein früherer Zeitpunkt der Übung ist gespeichert</translation>
     </message>
     <message>
-        <source>Back to %1 into the exercise; the line is paused there</source>
-        <translation>Zurück zu %1 in der Übung; die Linie ist dort angehalten</translation>
-    </message>
-    <message>
         <source>This ends the exercise under way, and shows its score. End it?</source>
         <translation>Dies beendet die laufende Übung und zeigt ihre Wertung. Beenden?</translation>
     </message>
@@ -1879,10 +1966,6 @@ Starten Sie die Linie, wenn Sie bereit sind (%2).</translation>
         <translation>Reaktion auf eine Warnung</translation>
     </message>
     <message>
-        <source>%1 on average, %2 at the longest</source>
-        <translation>%1 im Mittel, %2 am längsten</translation>
-    </message>
-    <message>
         <source>No action on a box that warned</source>
         <translation>Keine Aktion an einem warnenden Feld</translation>
     </message>
@@ -1965,6 +2048,65 @@ Starten Sie die Linie, wenn Sie bereit sind (%2).</translation>
         <translation>
             <numerusform>%n Warnung: %1 beantwortet, %2 verpasst, %3 ohne Aktion und ohne Stopp</numerusform>
             <numerusform>%n Warnungen: %1 beantwortet, %2 verpasst, %3 ohne Aktion und ohne Stopp</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>freiwillig</translation>
+    </message>
+    <message>
+        <source>&amp;Trainee:</source>
+        <translation>&amp;Lernender:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copied the score sheet</source>
+        <translation>Bewertungsbogen kopiert</translation>
+    </message>
+    <message>
+        <source>Copy the score as a sheet for a spreadsheet (%1)</source>
+        <translation>Die Bewertung als Bogen für eine Tabellenkalkulation kopieren (%1)</translation>
+    </message>
+    <message>
+        <source>Exercise gone back from</source>
+        <translation>Übung zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Gone back at %1</source>
+        <translation>Zurückgegangen bei %1</translation>
+    </message>
+    <message>
+        <source>Fast-forward used (F8)</source>
+        <translation>Schnellvorlauf genutzt (F8)</translation>
+    </message>
+    <message>
+        <source>Back to the start of the exercise; the line is paused there.</source>
+        <translation>Zurück zum Beginn der Übung; die Linie ist dort pausiert.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Back to the warning: %1, at %2; the line is paused there.</source>
+        <translation>Zurück zur Warnung: %1, bei %2; die Linie ist dort pausiert.</translation>
+    </message>
+    <message>
+        <source>Back to the warning: %1, %2 before the stop, at %3; the line is paused there.</source>
+        <translation>Zurück zur Warnung: %1, %2 vor dem Stopp, bei %3; die Linie ist dort pausiert.</translation>
+    </message>
+    <message>
+        <source>Fast-forward halted %1 before the stop; %2 runs on.</source>
+        <translation>Schnellvorlauf %1 vor dem Stopp angehalten; %2 läuft weiter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on average over the %n warnings acted on, %2 at the longest</source>
+        <translation>
+            <numerusform>%1 im Mittel über die %n Warnung mit Handlung, %2 am längsten</numerusform>
+            <numerusform>%1 im Mittel über die %n Warnungen mit Handlung, %2 am längsten</numerusform>
         </translation>
     </message>
 </context>

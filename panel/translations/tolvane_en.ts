@@ -817,6 +817,97 @@
     </message>
 </context>
 <context>
+    <name>ScoreSheet</name>
+    <message>
+        <source>answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>neither</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal: span (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal: standing allowed (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forecasts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par: reaction time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par: stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par: running (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onset (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First action (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reaction (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standing it cost (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetUpWindow</name>
     <message>
         <source>Defaults, %1, %2</source>
@@ -1784,10 +1875,6 @@ Start the line when ready (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back to %1 into the exercise; the line is paused there</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>This ends the exercise under way, and shows its score. End it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1876,10 +1963,6 @@ Start the line when ready (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 on average, %2 at the longest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No action on a box that warned</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1962,6 +2045,65 @@ Start the line when ready (%2).</source>
         <translation>
             <numerusform>%n warning: %1 answered, %2 missed, %3 with no action and no stop</numerusform>
             <numerusform>%n warnings: %1 answered, %2 missed, %3 with no action and no stop</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trainee:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copied the score sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the score as a sheet for a spreadsheet (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise gone back from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gone back at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast-forward used (F8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the start of the exercise; the line is paused there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the warning: %1, at %2; the line is paused there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the warning: %1, %2 before the stop, at %3; the line is paused there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast-forward halted %1 before the stop; %2 runs on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on average over the %n warnings acted on, %2 at the longest</source>
+        <translation>
+            <numerusform>%1 on average over the %n warning acted on, %2 at the longest</numerusform>
+            <numerusform>%1 on average over the %n warnings acted on, %2 at the longest</numerusform>
         </translation>
     </message>
 </context>

@@ -121,21 +121,20 @@ TEST(Exercise, BackToTheWarningAndTryAgain)
     t.start(ten_minutes());
     t.until(200);  // the stop at 103 s, then standing
     ASSERT_FALSE(t.run.line.running);
-    std::optional<tolvane::Run> back = t.moments.back_before(t.run.plot_now());
+    // The first going back lands on the warning missed, not on its stop.
+    std::optional<Moment> back = t.moments.back_before(t.run.plot_now());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->plot_now(), 103) << "the stop";
+    EXPECT_TRUE(back->warned[CARTONS_REASON]);
+    EXPECT_EQ(back->onset, 0) << "shown as the Start's tick ran";
     t.run.set_time_scale(60);  // the moments were kept at x1
-    t.run.resume(*back);
-    // Back again at once: the same try, further back.
-    back = t.moments.back_before(t.run.plot_now());
-    ASSERT_TRUE(back);
-    t.run.resume(*back);
-    EXPECT_EQ(t.run.plot_now(), back->plot_now());
+    t.run.resume(back->run);
+    EXPECT_EQ(t.run.plot_now(), back->run.plot_now());
     EXPECT_EQ(t.run.plot_now(), 1) << "the warning: after the Start tick, the stop 1 min 43 s away";
     EXPECT_FALSE(t.run.line.running);
     EXPECT_EQ(t.run.line.status, Status::PAUSED);
-    // At the time scale in force, which the try counts as used.
-    EXPECT_EQ(t.score()->scales, (std::vector<int>{1, 60}));
+    // At the time scale in force, which the try counts as used: up to the
+    // warning it held x1 for no wall time at all.
+    EXPECT_EQ(t.score()->scales, (std::vector<int>{60}));
     t.run.set_time_scale(1);
     // The try before, set aside with its score.
     ASSERT_EQ(t.run.record().finished().size(), 1u);
@@ -281,24 +280,47 @@ TEST(Exercise, TheParIsThePlansShift)
     }
 }
 
-// Moments are kept at the start, each onset, stop and supply action, the
-// oldest dropped past the bound but the start.
+// Going back again at once goes a warning further back, and from the first
+// warning to the start; the try is the same one.
+TEST(Exercise, BackAgainGoesAWarningFurther)
+{
+    Trainee t;
+    t.start(ten_minutes());
+    t.until(200);
+    std::optional<Moment> back = t.moments.back_before(t.run.plot_now());
+    ASSERT_TRUE(back);
+    t.run.resume(back->run);
+    back = t.moments.back_before(t.run.plot_now());
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->warned.any()) << "the start";
+    t.run.resume(back->run);
+    EXPECT_EQ(t.run.plot_now(), 0);
+    EXPECT_EQ(t.score()->tries, 2);
+    EXPECT_EQ(t.run.record().finished().size(), 1u);
+    EXPECT_FALSE(t.moments.back_before(t.run.plot_now()));
+}
+
+// Moments are kept at the start and at each onset, the oldest dropped past
+// the bound but the start: a fast line served at once warns again and again.
 TEST(Exercise, MomentsAreBounded)
 {
     Trainee t;
-    t.start(tolvane::SetUp{});
-    for (int i = 0; i < 200; ++i) {
-        t.until(i + 1);
-        t.run.line.add_cartons();
-    }
+    tolvane::SetUp s;
+    s.speed_steps = MOST_SPEED_STEPS;
+    s.goal = Goal{LONGEST_SPAN, LONGEST_SPAN, true, 60};
+    t.start(s);
+    t.run.set_reaction(0);
+    t.run.set_operator(true);
+    t.until(4 * 3600);
+    EXPECT_GT(t.run.record().current().warnings.size(), 2 * Moments::MOST);
     EXPECT_EQ(t.moments.size(), Moments::MOST);
-    std::optional<tolvane::Run> start;
-    for (std::optional<tolvane::Run> back = t.moments.back_before(t.run.plot_now()); back;
-         back = t.moments.back_before(back->plot_now()))
-        start = back;
+    std::optional<Moment> start;
+    for (std::optional<Moment> back = t.moments.back_before(t.run.plot_now()); back;
+         back = t.moments.back_before(back->run.plot_now()))
+        start = std::move(back);
     ASSERT_TRUE(start);
-    EXPECT_EQ(start->plot_now(), 0);
-    EXPECT_EQ(start->record().current().ticks, 0);
+    EXPECT_EQ(start->run.plot_now(), 0);
+    EXPECT_EQ(start->run.record().current().ticks, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forecast.h"
 #include "run.h"
 #include "setup.h"
 
@@ -112,6 +113,14 @@ TEST(Run, FastForwardEndsAtAWarningAStopOrAnHour)
     while ((leap = d.run.fast_forward_tick()) == Leap::GOES_ON) {
     }
     EXPECT_EQ(leap, Leap::WARNING) << "the outfeed's, 26 s behind";
+    // Begun while boxes count down, it halts ten seconds before the stop;
+    // again, it runs into the stop.
+    ASSERT_TRUE(d.run.begin_fast_forward());
+    while ((leap = d.run.fast_forward_tick()) == Leap::GOES_ON) {
+    }
+    EXPECT_EQ(leap, Leap::NEAR_STOP);
+    EXPECT_TRUE(d.run.line.running);
+    EXPECT_EQ(forecast(d.run.line).stop_tick, Run::NEAR_STOP_TICKS - 1) << "after the tick a second away";
     ASSERT_TRUE(d.run.begin_fast_forward());
     while ((leap = d.run.fast_forward_tick()) == Leap::GOES_ON) {
     }

@@ -57,9 +57,11 @@ protected:
             return {};
         if (auto* box = qobject_cast<QMessageBox*>(top))
             return box->text();
-        return top->findChild<QLabel*>(QStringLiteral("keys"))->text();
+        const QLabel* text = top->findChild<QLabel*>(QStringLiteral("keys"));
+        return (text ? text : top->findChild<QLabel*>(QStringLiteral("text")))->text();
     }
     QLabel* progress() const { return window.findChild<QLabel*>(QStringLiteral("exercise_progress")); }
+    QLabel* coming() const { return window.findChild<QLabel*>(QStringLiteral("coming_stops")); }
     // An exercise started, its brief read and closed, the main window active.
     void start(const tolvane::SetUp& set_up)
     {
@@ -110,10 +112,15 @@ TEST_F(ExerciseTest, ATrainersRoundWithTheKeyboardAlone)
     EXPECT_EQ(text(sim.status_label), "Status: Stopped - No cartons");
     EXPECT_EQ(text(progress()), "Exercise: 3 min of 30 min, 1 stop");
 
-    // Back to the stop, then to the warning: the line paused there.
-    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
+    // Back to the warning missed, not to its stop: the line paused there,
+    // and the status line says where.
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
     EXPECT_EQ(text(sim.status_label), "Status: Paused");
+    const QString where = QStringLiteral(
+        "Back to the warning: Carton Magazine, 1 min 43 s before the stop, at 0 s; the line is paused "
+        "there.");
+    EXPECT_TRUE(coming()->text().startsWith(where)) << text(coming());
+    EXPECT_EQ(sim.status_label->findChild<QWidget*>(QStringLiteral("notice"))->accessibleName(), where);
     EXPECT_EQ(text(progress()), "Exercise: 0 min of 30 min, 0 stops");
     EXPECT_EQ(sim.line.cartons, 25);
 
@@ -142,7 +149,7 @@ TEST_F(ExerciseTest, ATrainersRoundWithTheKeyboardAlone)
     };
     EXPECT_EQ(value(record->table(RunRecordWindow::PRESENT), "Outcome"), "Goal reached");
     EXPECT_EQ(value(record->table(RunRecordWindow::PRESENT), "Tries"), "2");
-    EXPECT_TRUE(value(record->table(RunRecordWindow::COMPARED), "Outcome").startsWith("Given up after"));
+    EXPECT_EQ(value(record->table(RunRecordWindow::COMPARED), "Outcome"), "Gone back at 3 min 20 s");
     EXPECT_EQ(value(record->table(RunRecordWindow::COMPARED), "Warnings"), "1 warning: 0 answered, 1 missed");
     EXPECT_TRUE(value(record->table(RunRecordWindow::PRESENT), "Against the par").startsWith("You: 0 stops"));
     // Copy has the score's figures, a column each.

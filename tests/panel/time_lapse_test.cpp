@@ -119,7 +119,15 @@ TEST_F(TimeLapse, FastForwardStopsAtTheFirstOnsetAndGoesOnAtXOne)
     until_fast_forward_ends();
     EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Then in 2 min 0 s");
     EXPECT_EQ(text(note_of(sim.infeed_frame)), "Stops the line in 1 min 34 s");
-    // And then to the stop.
+    // And then ten seconds before the stop, which the status line says;
+    // again, into the stop.
+    QTest::keyClick(&window, Qt::Key_F8);
+    until_fast_forward_ends();
+    EXPECT_TRUE(sim.line.running);
+    EXPECT_EQ(text(note_of(sim.infeed_frame)), "Stops the line in 10 s");
+    EXPECT_EQ(text(coming()),
+              "Fast-forward halted 10 s before the stop; F8 runs on. Next: Device Infeed in 10 s, Tray "
+              "Outfeed in 36 s");
     QTest::keyClick(&window, Qt::Key_F8);
     until_fast_forward_ends();
     EXPECT_FALSE(sim.line.running);
