@@ -88,7 +88,8 @@ void judge_warnings(const RunRecord::Run& run, double until, Score& score)
         score.mean_reaction = sum / static_cast<double>(score.acted_on);
 }
 
-// The time scales held a second of wall time or more, up to `clock`.
+// The time scales held a second of wall time or more, up to `clock` (the
+// one in force since its last change as the line clock tells).
 std::vector<int> scales_used(const ExerciseRecord& e, double clock)
 {
     std::array<double, ExerciseRecord::SCALES> held = e.scale_held;
@@ -143,6 +144,9 @@ void Moments::keep(const Run& run)
     moment.warned = run.began();
     if (moment.warned.any() && !run.record().current().warnings.empty())
         moment.onset = run.record().current().warnings.back().at;
+    // An exercise's start: nothing before it is of this exercise.
+    if (!moment.warned.any())
+        kept_.clear();
     // The start stays: the oldest after it goes.
     if (kept_.size() >= MOST)
         kept_.erase(kept_.begin() + 1);

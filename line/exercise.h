@@ -85,9 +85,9 @@ class Moments {
 public:
     static constexpr std::size_t MOST = 60;
 
-    void clear() { kept_.clear(); }
     // The run as it is now: at a warning's onset if a box just began to
-    // count down, else at the start.
+    // count down, else at an exercise's start, the moments of any before it
+    // dropped.
     void keep(const Run& run);
     // The last moment kept before `plot_now` (plot time), which the run
     // goes back to: it and the moments after it are no longer kept.

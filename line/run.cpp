@@ -264,6 +264,7 @@ bool Run::begin_fast_forward()
             fast_forward_halt_ = static_cast<long>(*stop) - NEAR_STOP_TICKS + 1;
     if (exercising())
         ++record_.exercise()->fast_forwards;
+    note_scale_held(time_scale_);
     fast_forward_ = true;
     fast_forward_ticks_ = 0;
     tick_pending_ = false;
@@ -303,6 +304,7 @@ Leap Run::end(Leap why)
 {
     fast_forward_ = false;
     clock_.release(wall());
+    note_scale_held(time_scale_);
     set_time_scale(1);
     if (line.running && !tick_pending_)
         schedule_tick(UPDATE_MS);  // the chain goes on, at x1
@@ -353,22 +355,30 @@ void Run::start_exercise(const SetUp& set_up, const Par& par, const std::string&
     e.par = par;
     e.started = started;
     e.scale = time_scale_;
+    e.scale_from_wall = wall();
     e.scale_from = line_now();
     record_.note_exercise(e);
     keep_moment();
     hooks.refresh();
 }
 
-// The wall time the exercise's scale was held, up to now; `next` from now on.
+namespace {
+
+// The wall time an exercise's scale was held, up to `wall`; `next` from then on.
+void hold_scale(ExerciseRecord& e, double wall, double line_now, int next)
+{
+    e.scale_held[Run::scale_index(e.scale)] += std::max(0.0, wall - e.scale_from_wall);
+    e.scale_from_wall = wall;
+    e.scale_from = line_now;
+    e.scale = next;
+}
+
+}  // namespace
+
 void Run::note_scale_held(int next)
 {
-    ExerciseRecord* e = exercising() ? record_.exercise() : nullptr;
-    if (!e)
-        return;
-    const double now = line_now();
-    e->scale_held[scale_index(e->scale)] += (now - e->scale_from) / e->scale;
-    e->scale_from = now;
-    e->scale = next;
+    if (exercising())
+        hold_scale(*record_.exercise(), wall(), line_now(), next);
 }
 
 void Run::name_trainee(const std::string& name)
@@ -405,6 +415,8 @@ void Run::keep_moment() { hooks.moment(); }
 Run Run::moment() const
 {
     Run kept(*this);
+    if (exercising())
+        hold_scale(*kept.record_.exercise(), wall(), line_now(), time_scale_);
     kept.clock_.hold(wall());
     kept.record_.forget_finished();
     return kept;
@@ -439,8 +451,12 @@ void Run::resume(const Run& moment)
     // On from the moment's line time, at the scale in force now.
     clock_.release(wall_now);
     clock_.set_scale(scale, wall_now);
-    note_scale_held(scale);
     time_scale_ = scale;
+    if (ExerciseRecord* e = record_.exercise()) {
+        e->scale = scale;
+        e->scale_from_wall = wall_now;
+        e->scale_from = line_now();
+    }
     line.running = false;
     if (line.status == Status::RUNNING)
         line.status = Status::PAUSED;

@@ -33,10 +33,11 @@ struct ExerciseRecord {
     std::string started;      // the date and time it began, in its owner's words
     int forecasts_asked = 0;  // F7, while the forecasts were shown or not
     int fast_forwards = 0;    // F8
-    // Wall seconds each time scale was held (by its place among the run's),
-    // the one in force counted from the line clock `scale_from` on.
+    // Wall seconds each time scale was held (by its place among the run's);
+    // the one in force since the wall time and line clock `scale_from`.
     std::array<double, SCALES> scale_held{};
     int scale = 1;
+    double scale_from_wall = 0;
     double scale_from = 0;
     int tries = 1;  // 1, and one more at each going back
     // Over: its span is, or it was given up (by going back to an earlier

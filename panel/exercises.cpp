@@ -51,7 +51,6 @@ void TolvaneSimulator::start_exercise(const SetUp& set_up)
         return;
     if (run_.operator_on())
         set_operator_on(false);
-    moments_.clear();
     run_.start_exercise(set_up, par_of(set_up, goal_of(set_up)),
                         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString());
     if (set_up_window_)

@@ -41,7 +41,6 @@ struct Trainee {
     }
     void start(const tolvane::SetUp& set_up)
     {
-        moments.clear();
         run.start_exercise(set_up, par_of(set_up, goal_of(set_up)));
         run.line.start();
     }
@@ -260,6 +259,80 @@ TEST(Exercise, AReactionIsThePressLessTheOnset)
     }
 }
 
+// Put back at a moment, the run goes on at the time scale in force now, its
+// line clock and its standing with it: ten seconds of wall time at x10 are
+// 100 s of line time.
+TEST(Exercise, BackAtTheScaleInForce)
+{
+    Trainee t;
+    t.start(ten_minutes());
+    t.until(200);
+    std::optional<Moment> back = t.moments.back_before(t.run.plot_now());
+    ASSERT_TRUE(back);
+    t.run.set_time_scale(10);
+    t.run.resume(back->run);
+    EXPECT_EQ(t.run.time_scale(), 10);
+    t.run.line.start();
+    while (t.run.line.running) {
+        t.wall = *t.wake;
+        t.wake.reset();
+        t.run.fire();
+    }
+    const double stood_from = t.run.plot_now();
+    t.wall += 10;
+    EXPECT_NEAR(t.run.plot_now() - stood_from, 100, 1e-9);
+    EXPECT_NEAR(figures(t.run.record().current(), t.run.line_now()).standing_s, 100, 1e-9);
+}
+
+// With the forecasts hidden, F8 runs past every warning to the stop, and the
+// score counts it; the scales listed are those held a second of wall time.
+TEST(Exercise, HiddenForecastsAndTheScalesUsed)
+{
+    Trainee t;
+    tolvane::SetUp s = ten_minutes();
+    s.goal->help = false;
+    t.start(s);
+    t.wall += 0.5;
+    t.run.set_time_scale(60);  // x1 held half a second
+    ASSERT_TRUE(t.run.begin_fast_forward());
+    Leap leap = Leap::GOES_ON;
+    while ((leap = t.run.fast_forward_tick()) == Leap::GOES_ON) {
+    }
+    EXPECT_EQ(leap, Leap::STOPPED) << "past the cartons' warning";
+    EXPECT_FALSE(t.run.record().current().warnings.empty());
+    t.wall += 2;  // F8 ends at x1, held since; x60 for no wall time at all
+    const Score score = *t.score();
+    EXPECT_EQ(score.fast_forwards, 1);
+    EXPECT_EQ(score.scales, (std::vector<int>{1}));
+    t.run.set_time_scale(60);
+    t.wall += 1.5;
+    EXPECT_EQ(t.score()->scales, (std::vector<int>{1, 60}));
+}
+
+// Over, an exercise's running and standing add up to its span, and each
+// warning has its row: the box, the onset, the first action, the outcome and
+// the standing its stop cost.
+TEST(Exercise, EachWarningHasItsRowAndTheTimesAddUp)
+{
+    Trainee t;
+    t.start(ten_minutes());
+    t.until(300);  // the cartons' stop at 103 s, standing since
+    t.run.line.add_cartons();
+    t.run.line.start();
+    t.until(600);
+    const Score score = *t.score();
+    ASSERT_TRUE(score.over);
+    EXPECT_DOUBLE_EQ(score.running_s + score.standing_s, 600);
+    ASSERT_GE(score.each_warning.size(), 1u);
+    const WarningScore& first = score.each_warning.front();
+    EXPECT_EQ(first.reason, StopReason::NO_CARTONS);
+    EXPECT_EQ(first.onset, 0);
+    EXPECT_EQ(first.outcome, WarningScore::MISSED);
+    ASSERT_TRUE(first.acted);
+    EXPECT_NEAR(*first.acted, 300, 1e-9);
+    EXPECT_NEAR(first.standing, 300 - 103, 1e-9) << "at 100 % the stopping tick takes no device";
+}
+
 // The par is the plan's shift from the same set-up over the span.
 TEST(Exercise, TheParIsThePlansShift)
 {
@@ -298,6 +371,21 @@ TEST(Exercise, BackAgainGoesAWarningFurther)
     EXPECT_EQ(t.score()->tries, 2);
     EXPECT_EQ(t.run.record().finished().size(), 1u);
     EXPECT_FALSE(t.moments.back_before(t.run.plot_now()));
+}
+
+// A new exercise's start drops the moments of the one before: going back
+// never lands in another exercise, however many warnings the new one has.
+TEST(Exercise, ANewExerciseKeepsNoMomentOfTheLast)
+{
+    Trainee t;
+    t.start(ten_minutes());
+    t.until(200);
+    ASSERT_GT(t.moments.size(), 1u);
+    t.start(tolvane::SetUp{});
+    EXPECT_EQ(t.moments.size(), 1u);
+    const std::optional<Moment> back = t.moments.back_before(t.run.plot_now() + 1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->run.line.cartons, START_CARTONS);
 }
 
 // Moments are kept at the start and at each onset, the oldest dropped past

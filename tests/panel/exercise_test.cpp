@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "in_german.h"
 #include "panel_fixture.h"
 #include "panel_texts.h"
 #include "run_record_window.h"
@@ -242,6 +244,80 @@ TEST_F(ExerciseTest, TheWindowGrowsWithTheBackButton)
     settle();
     EXPECT_GT(window.height(), height);
     EXPECT_FALSE(scroll_bar->isVisible());
+}
+
+// A new exercise keeps nothing of the last one to go back to: its first
+// going back lands on its own start, and the next goes nowhere.
+TEST_F(ExerciseTest, ANewExerciseGoesBackToItsOwnStart)
+{
+    start(tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels));
+    QTest::keyClick(&window, Qt::Key_F5);
+    run_for(200);  // the cartons' warning kept, and their stop
+    answer = true;
+    start(tolvane::SetUp{});
+    QTest::keyClick(&window, Qt::Key_F5);
+    run_for(30);
+    const QWidget* notice = sim.status_label->findChild<QWidget*>(QStringLiteral("notice"));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_EQ(notice->accessibleName(), "Back to the start of the exercise; the line is paused there.");
+    EXPECT_EQ(sim.line.cartons, tolvane::START_CARTONS);
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_B));
+    EXPECT_FALSE(notice->accessibleName().startsWith("Back to the warning")) << "the last exercise's";
+    EXPECT_EQ(sim.line.cartons, tolvane::START_CARTONS);
+}
+
+// The score window's Copy gives the score sheet: the set-up, the goal, the
+// trainee named in the brief (never read as a formula), the par, a row per
+// warning; numbers with the locale's decimal separator.
+TEST_F(ExerciseTest, TheScoreSheetCopies)
+{
+    const tolvane::SetUp cartons = tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels);
+    sim.start_exercise(cartons);
+    QWidget* brief = window_named("brief");
+    ASSERT_NE(brief, nullptr);
+    auto* name = brief->findChild<QLineEdit*>(QStringLiteral("trainee"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("=Ana\tLima"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window_named("brief"); }));
+    window.activateWindow();
+    ASSERT_TRUE(becomes_active(&window));
+    QTest::keyClick(&window, Qt::Key_F5);
+    run_for(1800);
+    QWidget* score = window_named("score");
+    ASSERT_NE(score, nullptr);
+    QGuiApplication::clipboard()->clear();
+    score->activateWindow();
+    ASSERT_TRUE(becomes_active(score));
+    QTest::keySequence(score, QKeySequence::Copy);
+    const QString sheet = QGuiApplication::clipboard()->text();
+    const QStringList lines = sheet.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines[0],
+              "Set-up\t" + QString::fromStdString(tolvane::write_set_up(sim.record().current().set_up)));
+    EXPECT_TRUE(lines.contains("Trainee\t'=Ana Lima")) << sheet.toStdString();
+    EXPECT_TRUE(lines.contains("Goal: span (s)\t1800\tGoal: standing allowed (s)\t0\tForecasts\tshown"));
+    const qsizetype header =
+        lines.indexOf("Box\tOnset (s)\tFirst action (s)\tReaction (s)\tOutcome\tStanding it cost (s)");
+    ASSERT_GT(header, 0) << sheet.toStdString();
+    EXPECT_EQ(lines[header + 1], "Carton Magazine\t0.0\t\t\tmissed\t1697.0");
+    // Running and standing add up to the span.
+    for (const QString& line : lines) {
+        if (line.startsWith("Running (s)")) {
+            EXPECT_EQ(line, "Running (s)\t103.0\tStanding (s)\t1697.0");
+        }
+    }
+    // The run record's Copy gives it too, below the figures.
+    window.activateWindow();
+    ASSERT_TRUE(becomes_active(&window));
+    QTest::keyClick(&window, Qt::Key_F9);
+    ASSERT_NE(sim.record_window(), nullptr);
+    EXPECT_TRUE(sim.record_window()->copy_text().endsWith(sheet));
+    {
+        const InGerman in_german;
+        const std::optional<tolvane::Score> s = tolvane::score(sim.record().current(), sim.run().line_now());
+        EXPECT_TRUE(panel_texts::score_sheet(*s, cartons)
+                        .contains("Faltschachtelmagazin\t0,0\t\t\tverpasst\t1697,0"));
+    }
 }
 
 // The warnings' row adds up: those neither answered nor missed (counting
