@@ -35,7 +35,7 @@ void TolvaneSimulator::build_exercise_commands()
                     tr("Start an exercise from the set-up in force: its goal, the trainee the operator"),
                     {QKeySequence(Qt::CTRL | Qt::Key_T)}, [this] { start_exercise(line.set_up); });
     commands_.back = add_command(tr("Back to the Warning"),
-                                 tr("Put the exercise back at the last warning, stop or action before now"),
+                                 tr("Put the exercise back at the last warning before now, or at its start"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { go_back(); });
     commands_.back->setEnabled(false);
     QObject::connect(&exercise_timer_, &QTimer::timeout, window_events_.get(), [this] { show_exercise(); });

@@ -379,6 +379,14 @@ struct RunRecordWindow::RunView {
         column = new QWidget;
         auto* layout = new QVBoxLayout(column);
         layout->setContentsMargins(0, 0, 0, 0);
+        build_chart();
+        layout->addWidget(build_plot(plot_name), 3);
+        layout->addWidget(build_table(table_name), 2);
+    }
+
+    // The levels, their forecast, the stops' bands, the actions and warnings.
+    void build_chart()
+    {
         chart = new QChart;
         chart->setAnimationOptions(QChart::NoAnimation);
         chart->legend()->hide();
@@ -424,7 +432,11 @@ struct RunRecordWindow::RunView {
         warnings->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
         warnings->setMarkerSize(9);
         add(warnings);
+    }
 
+    // The chart with its legend below it.
+    QWidget* build_plot(const QString& plot_name)
+    {
         plot = new QWidget;
         auto* plot_layout = new QVBoxLayout(plot);
         plot_layout->setContentsMargins(0, 0, 0, 4);
@@ -450,8 +462,11 @@ struct RunRecordWindow::RunView {
         action_key = add_key(keys, Swatch::TRIANGLE, tr("Supply actions"));
         warning_key = add_key(keys, Swatch::DIAMOND, tr("Warnings"));
         plot_layout->addWidget(legend);
-        layout->addWidget(plot, 3);
+        return plot;
+    }
 
+    QWidget* build_table(const QString& table_name)
+    {
         table = new QTableWidget(0, 2);
         table->setHorizontalHeader(new PlainHeader);
         table->setHorizontalHeaderLabels({tr("Figure"), tr("Value")});
@@ -465,7 +480,7 @@ struct RunRecordWindow::RunView {
         table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setAccessibleName(table_name);
-        layout->addWidget(table, 2);
+        return table;
     }
 };
 
@@ -501,10 +516,41 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
 
     compared_ = std::make_unique<RunView>(tr("Plot of the levels over the finished run"),
                                           tr("Figures of the finished run"));
-    // The run to compare with under its label, as wide as the column, so
-    // that a run's whole name shows; the buttons on the line below. On a
-    // widget of their own, their layouts space as the style says (nested in
-    // the grid, whose two spacings differ, they would touch).
+    build_choice(commands, help);
+    no_finished_ =
+        new QLabel(tr("No finished run yet. Reset or a change of mode ends a run and keeps it here, to "
+                      "compare with the next."));
+    no_finished_->setWordWrap(true);
+    no_finished_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    arrange(false);
+    scroll->setWidget(content);
+    QObject::connect(compare_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+
+    refresh_timer_.setInterval(1000);
+    QObject::connect(&refresh_timer_, &QTimer::timeout, this, [this] { refresh(); });
+
+    keep_text_readable(*this);
+    follow_theme();
+    for (RunView* view : {present_.get(), compared_.get()})
+        QObject::connect(view->chart, &QChart::plotAreaChanged, this,
+                         [this, view] { place_band_labels(*view); });
+    // Two plots side by side, as far as the screen allows.
+    new ScreenFit(*this, [this](QSize room) {
+        arrange(false);
+        const int beside = sides_->totalMinimumSize().width();
+        if (room.width() >= beside)
+            return QSize(1200, 820);
+        arrange(true);
+        return QSize(room.width(), 2 * 820);
+    });
+}
+
+// The run to compare with under its label, as wide as the column, so that a
+// run's whole name shows; the buttons on the line below. On a widget of
+// their own, their layouts space as the style says (nested in the grid,
+// whose two spacings differ, they would touch).
+void RunRecordWindow::build_choice(const Commands& commands, QMenu* help)
+{
     choose_ = new QWidget;
     auto* choosing = new QVBoxLayout(choose_);
     choosing->setContentsMargins({});
@@ -538,32 +584,6 @@ RunRecordWindow::RunRecordWindow(const RunRecord& record, const PackagingLine& l
     QObject::connect(&copied_timer_, &QTimer::timeout, copied_, &QLabel::clear);
     if (help)
         choose->addWidget(menu_button(tr("Help"), help));
-    no_finished_ =
-        new QLabel(tr("No finished run yet. Reset or a change of mode ends a run and keeps it here, to "
-                      "compare with the next."));
-    no_finished_->setWordWrap(true);
-    no_finished_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    arrange(false);
-    scroll->setWidget(content);
-    QObject::connect(compare_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-
-    refresh_timer_.setInterval(1000);
-    QObject::connect(&refresh_timer_, &QTimer::timeout, this, [this] { refresh(); });
-
-    keep_text_readable(*this);
-    follow_theme();
-    for (RunView* view : {present_.get(), compared_.get()})
-        QObject::connect(view->chart, &QChart::plotAreaChanged, this,
-                         [this, view] { place_band_labels(*view); });
-    // Two plots side by side, as far as the screen allows.
-    new ScreenFit(*this, [this](QSize room) {
-        arrange(false);
-        const int beside = sides_->totalMinimumSize().width();
-        if (room.width() >= beside)
-            return QSize(1200, 820);
-        arrange(true);
-        return QSize(room.width(), 2 * 820);
-    });
 }
 
 // The two runs beside each other, or the present one above the other.

@@ -87,6 +87,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void build_choice(const Commands& commands, QMenu* help);
     struct RunView;
     double set_time_axis(double end);
     void draw(RunView& view, const tolvane::RunRecord::Run& run,

@@ -1063,7 +1063,7 @@ void TolvaneSimulator::build_status_line(QVBoxLayout* outer)
     status_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status_row->addWidget(status_label);
     // Beside it, the coming stops in order; it takes what width is left.
-    coming_label_ = new ElidingLabel(0, 0);
+    coming_label_ = new ElidingLabel(0, 0, true);
     coming_label_->setObjectName(QStringLiteral("coming_stops"));
     coming_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     coming_label_->setAccessibleDescription(tr("Coming stops"));

@@ -26,9 +26,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 QSize ElidingLabel::sizeHint() const
@@ -77,9 +79,28 @@ void ElidingLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect room = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+    const QString shown = whole_words_ ? elided_words(fontMetrics(), text(), room.width())
+                                       : fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
     style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown,
                           foregroundRole());
+}
+
+QString elided_words(const QFontMetrics& metrics, const QString& text, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    for (qsizetype end = text.lastIndexOf(QLatin1Char(' ')); end > 0;
+         end = text.lastIndexOf(QLatin1Char(' '), end - 1)) {
+        QString shown = text.left(end);
+        while (shown.endsWith(QLatin1Char(',')) || shown.endsWith(QLatin1Char(':')) ||
+               shown.endsWith(QLatin1Char(';')))
+            shown.chop(1);
+        shown += ellipsis;
+        if (metrics.horizontalAdvance(shown) <= width)
+            return shown;
+    }
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 LevelBar::LevelBar()
@@ -711,16 +732,31 @@ QDialog* text_window(QWidget& owner, const QString& title, const QString& text, 
     auto* scroll = new FittingScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its lines wrap where the screen is narrower than they are; it scrolls
+    // only up and down.
     auto* keys = new QLabel(text);
     keys->setObjectName(QStringLiteral("keys"));
     keys->setTextFormat(Qt::RichText);
+    keys->setWordWrap(true);
     keys->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     scroll->setWidget(keys);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
     layout->addWidget(buttons);
     keep_text_readable(*window);
-    new ScreenFit(*window, [window](QSize) { return window->sizeHint(); });
+    // As wide as its longest lines where the room allows, as tall as the
+    // text then is.
+    new ScreenFit(*window, [window, keys, scroll](QSize room) {
+        QTextDocument document;
+        document.setDefaultFont(keys->font());
+        document.setHtml(keys->text());
+        const QSize around = window->sizeHint() - keys->sizeHint();
+        const int bar = scroll->verticalScrollBar()->sizeHint().width();
+        const int width =
+            std::min(room.width(), static_cast<int>(std::ceil(document.idealWidth())) + around.width() + bar);
+        return QSize(width, keys->heightForWidth(width - around.width() - bar) + around.height());
+    });
     return window;
 }

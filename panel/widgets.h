@@ -35,11 +35,15 @@ QString local_fixed(double value, int decimals);
 // A label whose text may grow without bound (the speed at a huge factor):
 // it asks for at least `usual` pixels, so that it keeps its size while its
 // text stays that short, and for no more than `cap`, eliding the middle of
-// what does not fit. Its text, and so its accessible name, stays whole; the
-// tooltip then shows it whole too.
+// what does not fit; or, `whole_words`, the words at its end that do not fit
+// (a sentence reads on to a word's end, never into half a word). Its text,
+// and so its accessible name, stays whole; the tooltip then shows it whole too.
 class ElidingLabel : public QLabel {
 public:
-    ElidingLabel(int usual, int cap) : usual_(usual), cap_(cap) {}
+    ElidingLabel(int usual, int cap, bool whole_words = false)
+        : usual_(usual), cap_(cap), whole_words_(whole_words)
+    {
+    }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void set_full_text(const QString& text);
@@ -50,7 +54,12 @@ protected:
 private:
     int usual_;
     int cap_;
+    bool whole_words_;
 };
+
+// The text as far as its whole words fit `width` with an ellipsis after
+// them, or whole where it fits; cut at the edge where not even a word fits.
+QString elided_words(const QFontMetrics& metrics, const QString& text, int width);
 
 // Left and Right move the focus along the row of buttons the button they
 // are pressed on stands in, and no further; Up and Down do nothing. So the

@@ -1850,10 +1850,6 @@ Das Laufprotokoll: %2</translation>
         <translation>Zurück zur Warnung</translation>
     </message>
     <message>
-        <source>Put the exercise back at the last warning, stop or action before now</source>
-        <translation>Die Übung auf die letzte Warnung, den letzten Stopp oder die letzte Aktion vor jetzt zurücksetzen</translation>
-    </message>
-    <message>
         <source>End the Exercise? - Tolvane Simulator</source>
         <translation>Übung beenden? - Tolvane Simulator</translation>
     </message>
@@ -2108,6 +2104,10 @@ Starten Sie die Linie, wenn Sie bereit sind (%2).</translation>
             <numerusform>%1 im Mittel über die %n Warnung mit Handlung, %2 am längsten</numerusform>
             <numerusform>%1 im Mittel über die %n Warnungen mit Handlung, %2 am längsten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Put the exercise back at the last warning before now, or at its start</source>
+        <translation>Die Übung auf die letzte Warnung vor jetzt zurücksetzen, oder auf ihren Beginn</translation>
     </message>
 </context>
 </TS>

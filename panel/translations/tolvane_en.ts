@@ -1849,10 +1849,6 @@ The run record: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Put the exercise back at the last warning, stop or action before now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>End the Exercise? - Tolvane Simulator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2105,6 +2101,10 @@ Start the line when ready (%2).</source>
             <numerusform>%1 on average over the %n warning acted on, %2 at the longest</numerusform>
             <numerusform>%1 on average over the %n warnings acted on, %2 at the longest</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Put the exercise back at the last warning before now, or at its start</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -237,3 +237,27 @@ TEST_F(Readouts, TheInfeedsSecondLineDoesNotMoveSideways)
 }
 
 }  // namespace
+
+namespace {
+
+// The coming stops beside the status line, too long for the room: cut after
+// a whole word, never inside one, at every width.
+TEST(ElidedWords, CutOnlyAfterAWholeWord)
+{
+    const QFontMetrics metrics(QApplication::font());
+    const QString text = QStringLiteral(
+        "If started now, in line time: Device Infeed at once, IFU Loader at once, Carton Magazine at once");
+    const int full = metrics.horizontalAdvance(text);
+    EXPECT_EQ(elided_words(metrics, text, full), text);
+    for (int width = metrics.horizontalAdvance(QStringLiteral("If\u2026")); width < full; width += 3) {
+        const QString shown = elided_words(metrics, text, width);
+        EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        const QString kept = shown.chopped(1);
+        ASSERT_TRUE(text.startsWith(kept)) << shown.toStdString();
+        const QChar next = text[kept.size()];
+        EXPECT_TRUE(next == u' ' || next == u',' || next == u':') << shown.toStdString();
+    }
+}
+
+}  // namespace
