@@ -212,6 +212,8 @@ SpeedBox::SpeedBox()
 {
     setRange(FEWEST_SPEED_STEPS, MOST_SPEED_STEPS);
     setAlignment(Qt::AlignRight);
+    // Taken when typed in full (Enter, or on to another field), not at each key.
+    setKeyboardTracking(false);
 }
 
 namespace {
@@ -530,6 +532,7 @@ QGroupBox* SetUpWindow::build_goal()
         tr("The boxes' countdowns, the coming stops, F7 and what screen readers are told of them"));
     form->addRow(help_);
     auto* par = new ReactionBox(Goal{}.par);
+    par->setAlignment(Qt::AlignRight);
     par->setAccessibleName(tr("The par operator's reaction time"));
     form->addRow(field_label(SetUpProblem::PAR), par);
     add_field(set_up_field(SetUpProblem::PAR), par);
