@@ -319,8 +319,8 @@ TEST_F(SetUpTest, TypedFieldsAreTakenAsTypedOrRefused)
         bool refused;
     } speeds[] = {
         {"120", 2, "speed: 120 % is between two presses of 10 %; taken as the nearest, 121 %", false},
-        {"121 %", 2, "", false},
         {"100", 0, "", false},
+        {"121 %", 2, "", false},
         {"50", -7, "speed: 50 % is between two presses of 10 %; taken as the nearest, 48 %", false},
         {"500", -7, "speed: 500 is outside the speeds a set-up takes, 10 % to 418 %", true},
         {"5", -7, "speed: 5 is outside the speeds a set-up takes, 10 % to 418 %", true},
