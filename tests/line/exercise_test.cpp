@@ -60,6 +60,22 @@ struct Trainee {
             run.fire();
         }
     }
+    // The pending wake-up, now.
+    void fire()
+    {
+        wall = *wake;
+        wake.reset();
+        run.fire();
+    }
+    // Back to the last moment kept before now, as Back to the Warning goes;
+    // the moment, if there was one.
+    std::optional<Moment> go_back()
+    {
+        std::optional<Moment> back = moments.back_before(run.plot_now());
+        if (back)
+            run.resume(back->run);
+        return back;
+    }
     std::optional<Score> score() const { return tolvane::score(run.record().current(), run.line_now()); }
 
     tolvane::Run run;
@@ -219,17 +235,12 @@ TEST(Exercise, AReactionIsThePressLessTheOnset)
             s.cartons = 31;
             s.goal = Goal{60, 0, true, 60};
             t.start(s);
-            auto fire = [&t] {
-                t.wall = *t.wake;
-                t.wake.reset();
-                t.run.fire();
-            };
             while (t.run.record().current().warnings.empty())
-                fire();
+                t.fire();
             const double onset = t.run.record().current().warnings.front().at;
             const double shown = t.wall;  // when the tick that began it ran
             if (delay >= 1)
-                fire();
+                t.fire();
             t.wall = shown + delay / scale;
             t.run.line.add_cartons();
             t.until(60);
@@ -267,17 +278,12 @@ TEST(Exercise, BackAtTheScaleInForce)
     Trainee t;
     t.start(ten_minutes());
     t.until(200);
-    std::optional<Moment> back = t.moments.back_before(t.run.plot_now());
-    ASSERT_TRUE(back);
     t.run.set_time_scale(10);
-    t.run.resume(back->run);
+    ASSERT_TRUE(t.go_back());
     EXPECT_EQ(t.run.time_scale(), 10);
     t.run.line.start();
-    while (t.run.line.running) {
-        t.wall = *t.wake;
-        t.wake.reset();
-        t.run.fire();
-    }
+    while (t.run.line.running)
+        t.fire();
     const double stood_from = t.run.plot_now();
     t.wall += 10;
     EXPECT_NEAR(t.run.plot_now() - stood_from, 100, 1e-9);
@@ -360,13 +366,10 @@ TEST(Exercise, BackAgainGoesAWarningFurther)
     Trainee t;
     t.start(ten_minutes());
     t.until(200);
-    std::optional<Moment> back = t.moments.back_before(t.run.plot_now());
-    ASSERT_TRUE(back);
-    t.run.resume(back->run);
-    back = t.moments.back_before(t.run.plot_now());
+    ASSERT_TRUE(t.go_back());
+    const std::optional<Moment> back = t.go_back();
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->warned.any()) << "the start";
-    t.run.resume(back->run);
     EXPECT_EQ(t.run.plot_now(), 0);
     EXPECT_EQ(t.score()->tries, 2);
     EXPECT_EQ(t.run.record().finished().size(), 1u);
