@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "constants.h"
 #include "status.h"
 #include "watch.h"
 
@@ -29,7 +30,7 @@ class PackagingLine;
 class Operator {
 public:
     static constexpr double DEFAULT_REACTION = 60;
-    static constexpr double MOST_REACTION = 600;
+    static constexpr double MOST_REACTION = SLOWEST_REACTION;
 
     explicit Operator(double reaction = DEFAULT_REACTION) : reaction_(reaction) {}
     double reaction() const { return reaction_; }

@@ -114,7 +114,7 @@ bool PackagingLine::process_one_device()
             current_case_cartons = 0;
             --cases;
             ++pallet_cases;
-            // The pallet was below its capacity (step 2), so it holds exactly that now.
+            // The pallet was below its capacity before this case, so it holds exactly that now.
             if (holds(PALLET_FULL))
                 return stop(PALLET_FULL);
         }

@@ -26,7 +26,7 @@ struct Goal {
 };
 inline constexpr int SHORTEST_SPAN = 60;
 inline constexpr int LONGEST_SPAN = 24 * 3600;
-inline constexpr int SLOWEST_PAR = 600;
+inline constexpr int SLOWEST_PAR = SLOWEST_REACTION;
 
 // The state a run starts from: every supply's and buffer's level, the
 // progress of the carton, the case and the pallet, the mode and the speed.

@@ -19,8 +19,8 @@ class PackagingLine;
 enum class LineEvent : std::uint8_t;
 
 // The line's supplies and buffers, one row each: everything the program
-// knows of one besides the device step's rule for it and the colour of its
-// line in a plot. Each text is written here once.
+// knows of one besides the device step's rule for it, the colour of its
+// line in a plot included. Each text is written here once.
 struct Supply {
     Series series;  // its level among the six, and its place in the boxes
     StopReason stop;

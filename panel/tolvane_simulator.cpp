@@ -190,12 +190,8 @@ bool TolvaneSimulator::line_time() const { return run_.time_scale() != 1; }
 
 namespace {
 
-// Where a scale stands among the run's.
-int scale_index(int scale)
-{
-    return static_cast<int>(std::find(std::begin(Run::TIME_SCALES), std::end(Run::TIME_SCALES), scale) -
-                            std::begin(Run::TIME_SCALES));
-}
+// Where a scale stands among the run's, as the time box lists them.
+int scale_index(int scale) { return static_cast<int>(Run::scale_index(scale)); }
 
 }  // namespace
 
