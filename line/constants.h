@@ -11,7 +11,7 @@ constexpr int MAX_OUTFEED_TRAYS = 50;  // empty trays the outfeed holds
 constexpr int START_CARTONS = 1000;    // magazine level at start and refill ceiling
 constexpr int START_IFUS = 2000;
 constexpr int START_CASES = 100;
-constexpr int PALLET_CAPACITY = 60;  // cases on a full pallet
+constexpr int PALLET_CAPACITY = 60;    // cases on a full pallet
 constexpr int SLOWEST_REACTION = 600;  // seconds: the most an operator takes to act, a par's too
 
 constexpr int MAX_INFEED_DEVICES = MAX_INFEED_TRAYS * TRAY_SIZE;  // 1350
