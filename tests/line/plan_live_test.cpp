@@ -103,10 +103,19 @@ void expect_plan_equals_live(const Case& c)
 // Blocks of cases, each a test of its own so that they share the machine's cores.
 class PlanEqualsLive : public ::testing::TestWithParam<int> {};
 
+// 3,500 cases in all; under the sanitizers, which run them some sixty times
+// slower, the first tenth of each block: they look for faults of memory
+// there, the coincidences here.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int CASES_RUN = 10;
+#else
+constexpr int CASES_RUN = 100;
+#endif
+
 TEST_P(PlanEqualsLive, CountsStopsAndTimesOnRandomCases)
 {
     constexpr int CASES = 100;
-    for (int n = 0; n < CASES && !HasFailure(); ++n) {
+    for (int n = 0; n < CASES_RUN && !HasFailure(); ++n) {
         const unsigned seed = static_cast<unsigned>(GetParam() * CASES + n);
         std::mt19937 random(seed);
         const Case c = any_case(random);
