@@ -2,6 +2,7 @@
 // Exercises in the window: a trainer's round with the keyboard alone, the
 // forecasts hidden, and asking before anything ends an exercise under way.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -277,6 +278,8 @@ TEST_F(ExerciseTest, TheScoreSheetCopies)
     ASSERT_NE(brief, nullptr);
     auto* name = brief->findChild<QLineEdit*>(QStringLiteral("trainee"));
     ASSERT_NE(name, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name), "Trainee:")
+        << "a screen reader names the field by its label";
     name->setText(QStringLiteral("=Ana\tLima"));
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window_named("brief"); }));
