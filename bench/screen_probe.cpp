@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the user sees of a running program on the X display: it starts the
-// program, waits for its first frame, presses F5 (with xdotool, as a user
-// would), and for SECONDS notes every frame the program draws, seen as X
-// Damage events on its window. A burst of damage within 200 ms is one frame.
+// What the user sees of a running program on the X display, bare or under a
+// window manager: it starts the program, waits for its first frame (its
+// window is the first its process draws into), presses F5 (with xdotool, as
+// a user would), and for SECONDS notes every frame the program draws, seen
+// as X Damage events on its window. A burst of damage within 200 ms is one frame.
 // It prints the intervals between frames against the tick interval, the
 // drift over the whole run, and the CPU time the program used per minute.
 // RATE ticks a wall second (default 1): KEYS (xdotool key names) are pressed
@@ -49,6 +50,27 @@ double cpu_ms(pid_t pid)
     return ns / 1e6;
 }
 
+// The process a window belongs to, as the window says itself (_NET_WM_PID,
+// which Qt sets); 0 where it says nothing. Under a window manager the first
+// window mapped is the manager's frame, not the program's: this finds it.
+uint32_t window_pid(xcb_connection_t* c, xcb_window_t window)
+{
+    static const xcb_atom_t atom = [c] {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }();
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    uint32_t pid = 0;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        pid = *static_cast<uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return pid;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -77,6 +99,7 @@ int main(int argc, char* argv[])
         _exit(127);
     }
     xcb_window_t window = 0;
+    std::vector<xcb_window_t> others;  // drawn into, and not the program's
     bool pressed = false;
     Clock::time_point started, last_damage;
     std::vector<Clock::time_point> frames;
@@ -93,12 +116,17 @@ int main(int argc, char* argv[])
         const uint8_t type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             display.watch(reinterpret_cast<xcb_create_notify_event_t*>(event));
-        } else if (type == XCB_MAP_NOTIFY && !window) {
-            window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
         } else if (type == display.damage_notify) {
             auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
             xcb_damage_subtract(c, notify->damage, XCB_NONE, XCB_NONE);
             xcb_flush(c);
+            // The program's window is the first of its process's to draw.
+            if (!window && std::find(others.begin(), others.end(), notify->drawable) == others.end()) {
+                if (window_pid(c, notify->drawable) == static_cast<uint32_t>(pid))
+                    window = notify->drawable;
+                else
+                    others.push_back(notify->drawable);
+            }
             if (notify->drawable == window && !pressed) {
                 // The first frame is up: let it settle, then start the line.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
