@@ -130,7 +130,9 @@ QString exercise_progress(const Score& score)
         return QCoreApplication::translate("TolvaneSimulator", "Exercise: %1 of %2, %n stops", nullptr, stops)
             .arg(QCoreApplication::translate("TolvaneSimulator", "%1 min")
                      .arg(static_cast<int>(score.done / 60)),
-                 QCoreApplication::translate("TolvaneSimulator", "%1 min").arg(score.goal.span / 60));
+                 score.goal.span % 60 == 0
+                     ? QCoreApplication::translate("TolvaneSimulator", "%1 min").arg(score.goal.span / 60)
+                     : line_texts::duration(score.goal.span));
     if (score.gone_back)
         return QCoreApplication::translate("TolvaneSimulator", "Exercise gone back from");
     if (score.given_up)

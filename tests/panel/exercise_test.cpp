@@ -323,6 +323,18 @@ TEST_F(ExerciseTest, TheScoreSheetCopies)
     }
 }
 
+// A span of whole minutes is said in minutes, another to the second.
+TEST(ScoreRows, TheProgressSaysTheSpanAsSet)
+{
+    tolvane::Score score;
+    score.goal.span = 1800;
+    score.done = 750;
+    EXPECT_EQ(panel_texts::exercise_progress(score), "Exercise: 12 min of 30 min, 0 stops");
+    score.goal.span = 90;
+    score.done = 30;
+    EXPECT_EQ(panel_texts::exercise_progress(score), "Exercise: 0 min of 1 min 30 s, 0 stops");
+}
+
 // The warnings' row adds up: those neither answered nor missed (counting
 // down at the end, say) are said too.
 TEST(ScoreRows, WarningsAddUp)
