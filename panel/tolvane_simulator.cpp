@@ -973,7 +973,9 @@ QGroupBox* TolvaneSimulator::build_progress_box(Box& box, std::size_t which)
 QGroupBox* TolvaneSimulator::build_supply_box(Box& box, const Supply& s)
 {
     // The readouts' longest texts: every count at its capacity.
-    const Counts full = {MAX_INFEED_TRAYS, MAX_INFEED_DEVICES, TRAY_SIZE, 0, 0, 0, 0, 0, 0, 0};
+    const Counts full = {.infeed_trays = MAX_INFEED_TRAYS,
+                         .infeed_devices = MAX_INFEED_DEVICES,
+                         .active_tray_devices = TRAY_SIZE};
     const QString unit = s.unit ? line_texts::translated(s.unit) : QString();
     build_box_parts(box, line_texts::translated(s.caption), line_texts::translated(s.measures), s.capacity,
                     {s.unit ? count_text(s.capacity, s.capacity, unit) : infeed_text(full)});

@@ -116,7 +116,14 @@ TEST(DeviceStep, TakesOneDeviceIntoTheCarton)
 {
     PackagingLine line;
     EXPECT_TRUE(line.process_one_device());
-    EXPECT_EQ(snapshot(line), (Snapshot{{50, 1349, 26, 0, 1000, 2000, 100, 1, 0, 0}, "Running"}));
+    EXPECT_EQ(snapshot(line), (Snapshot{{.infeed_trays = 50,
+                                         .infeed_devices = 1349,
+                                         .active_tray_devices = 26,
+                                         .cartons = 1000,
+                                         .ifus = 2000,
+                                         .cases = 100,
+                                         .current_carton_devices = 1},
+                                        "Running"}));
 }
 
 TEST(DeviceStep, FourthDeviceClosesCartonWithOneCartonAndOneIfu)
@@ -124,7 +131,14 @@ TEST(DeviceStep, FourthDeviceClosesCartonWithOneCartonAndOneIfu)
     PackagingLine line;
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(line.process_one_device());
-    EXPECT_EQ(snapshot(line), (Snapshot{{50, 1346, 23, 0, 999, 1999, 100, 0, 1, 0}, "Running"}));
+    EXPECT_EQ(snapshot(line), (Snapshot{{.infeed_trays = 50,
+                                         .infeed_devices = 1346,
+                                         .active_tray_devices = 23,
+                                         .cartons = 999,
+                                         .ifus = 1999,
+                                         .cases = 100,
+                                         .current_case_cartons = 1},
+                                        "Running"}));
 }
 
 TEST(DeviceStep, EmptiedTrayGoesToOutfeedInTheSameStepUpToExactlyFull)
@@ -169,8 +183,14 @@ TEST(DeviceStep, DeviceCompletingSixtiethCaseGoesThroughThenPalletStopsEveryStep
     line.current_case_cartons = 17;
     line.current_carton_devices = 3;
     EXPECT_FALSE(line.process_one_device());
-    EXPECT_EQ(snapshot(line),
-              (Snapshot{{50, 1349, 26, 0, 999, 1999, 99, 0, 0, 60}, "Stopped - Pallet full"}));
+    EXPECT_EQ(snapshot(line), (Snapshot{{.infeed_trays = 50,
+                                         .infeed_devices = 1349,
+                                         .active_tray_devices = 26,
+                                         .cartons = 999,
+                                         .ifus = 1999,
+                                         .cases = 99,
+                                         .pallet_cases = 60},
+                                        "Stopped - Pallet full"}));
     const Snapshot full = snapshot(line);
     EXPECT_FALSE(line.process_one_device());
     EXPECT_EQ(snapshot(line), full);

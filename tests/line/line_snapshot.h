@@ -37,7 +37,13 @@ inline std::ostream& operator<<(std::ostream& os, const Snapshot& s)
 }
 
 // The state of a fresh line.
-inline const Snapshot START = {{50, 1350, 27, 0, 1000, 2000, 100, 0, 0, 0}, "Ready"};
+inline const Snapshot START = {{.infeed_trays = 50,
+                                .infeed_devices = 1350,
+                                .active_tray_devices = 27,
+                                .cartons = 1000,
+                                .ifus = 2000,
+                                .cases = 100},
+                               "Ready"};
 
 }  // namespace testing
 }  // namespace tolvane

@@ -242,15 +242,30 @@ TEST_P(UnattendedRun, StopsOnTheExpectedTickInTheExpectedState)
     EXPECT_EQ(line.device_credit, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothModes, UnattendedRun,
-    ::testing::Values(FullRun{PackMode::FOUR_PACK,
-                              1351,
-                              {{0, 0, 0, 50, 663, 1663, 82, 2, 13, 18}, "Stopped - No infeed trays"}},
-                      FullRun{PackMode::ONE_PACK,
-                              1001,
-                              {{13, 350, 26, 37, 0, 1000, 75, 0, 0, 25}, "Stopped - No cartons"}}),
-    [](const auto& info) { return info.param.mode == PackMode::FOUR_PACK ? "FourPack" : "OnePack"; });
+INSTANTIATE_TEST_SUITE_P(BothModes, UnattendedRun,
+                         ::testing::Values(FullRun{PackMode::FOUR_PACK,
+                                                   1351,
+                                                   {{.outfeed_trays = 50,
+                                                     .cartons = 663,
+                                                     .ifus = 1663,
+                                                     .cases = 82,
+                                                     .current_carton_devices = 2,
+                                                     .current_case_cartons = 13,
+                                                     .pallet_cases = 18},
+                                                    "Stopped - No infeed trays"}},
+                                           FullRun{PackMode::ONE_PACK,
+                                                   1001,
+                                                   {{.infeed_trays = 13,
+                                                     .infeed_devices = 350,
+                                                     .active_tray_devices = 26,
+                                                     .outfeed_trays = 37,
+                                                     .ifus = 1000,
+                                                     .cases = 75,
+                                                     .pallet_cases = 25},
+                                                    "Stopped - No cartons"}}),
+                         [](const auto& info) {
+                             return info.param.mode == PackMode::FOUR_PACK ? "FourPack" : "OnePack";
+                         });
 
 // Thousands of presses drive the factor to infinity or to zero. Neither may
 // hang: an infinite credit is worked off device by device until the line
@@ -261,8 +276,14 @@ TEST_F(RunControl, InfiniteSpeedDrainsTheLineInOneTick)
         line.speed_up();
     ASSERT_EQ(line.speed_factor, std::numeric_limits<double>::infinity());
     line.start();
-    EXPECT_EQ(snapshot(line),
-              (Snapshot{{0, 0, 0, 50, 663, 1663, 82, 2, 13, 18}, "Stopped - No infeed trays"}));
+    EXPECT_EQ(snapshot(line), (Snapshot{{.outfeed_trays = 50,
+                                         .cartons = 663,
+                                         .ifus = 1663,
+                                         .cases = 82,
+                                         .current_carton_devices = 2,
+                                         .current_case_cartons = 13,
+                                         .pallet_cases = 18},
+                                        "Stopped - No infeed trays"}));
     EXPECT_EQ(line.device_credit, 0.0);
     EXPECT_FALSE(timer.pending());
 }

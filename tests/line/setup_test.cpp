@@ -49,7 +49,14 @@ TEST(SetUp, ResetAndAChangeOfModeReturnToIt)
     FakeTimer timer(line);
     line.apply(s);
     const testing::Snapshot applied = snapshot(line);
-    EXPECT_EQ(applied.counts, (Counts{3, 59, 5, 0, 7, 2000, 100, 3, 10, 0}));
+    EXPECT_EQ(applied.counts, (Counts{.infeed_trays = 3,
+                                      .infeed_devices = 59,
+                                      .active_tray_devices = 5,
+                                      .cartons = 7,
+                                      .ifus = 2000,
+                                      .cases = 100,
+                                      .current_carton_devices = 3,
+                                      .current_case_cartons = 10}));
     EXPECT_EQ(applied.status, "Ready");
     EXPECT_EQ(line.speed_factor, 1.1 * 1.1);
     line.start();
