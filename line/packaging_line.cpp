@@ -214,7 +214,7 @@ void PackagingLine::add_cases() { refill(cases, CASES); }
 
 void PackagingLine::replace_pallet()
 {
-    if (pallet_cases < PALLET_CAPACITY)
+    if (!holds(StopReason::PALLET_FULL))
         return;
     pallet_cases = 0;
     status = Status::READY;

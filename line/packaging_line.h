@@ -96,14 +96,8 @@ public:
     // Makes `s` the set-up in force and puts the line in its state, stopped
     // and "Ready", at its mode and speed: a new run.
     void apply(const SetUp& s);
-    int devices_per_carton() const
-    {
-        return mode == PackMode::FOUR_PACK ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON;
-    }
-    int cartons_per_case() const
-    {
-        return mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE;
-    }
+    int devices_per_carton() const { return tolvane::devices_per_carton(mode); }
+    int cartons_per_case() const { return tolvane::cartons_per_case(mode); }
     double current_speed() const { return base_line_speed * speed_factor; }
     int total_infeed_devices() const;
     Counts counts() const;

@@ -14,16 +14,6 @@ namespace tolvane {
 
 namespace {
 
-int devices_per_carton(PackMode mode)
-{
-    return mode == PackMode::FOUR_PACK ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON;
-}
-
-int cartons_per_case(PackMode mode)
-{
-    return mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE;
-}
-
 constexpr std::string_view HEAD = "tolvane-setup";
 
 // The value of `word` if it is `key=value`.

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "constants.h"
 #include "levels.h"
 
 namespace tolvane {
@@ -66,6 +67,16 @@ inline std::ostream& operator<<(std::ostream& os, const Status& status) { return
 enum class PackMode : std::uint8_t { FOUR_PACK, ONE_PACK };
 
 inline constexpr PackMode PACK_MODES[] = {PackMode::FOUR_PACK, PackMode::ONE_PACK};
+// A mode's place among PACK_MODES, and its ratios.
+inline constexpr std::size_t mode_index(PackMode mode) { return mode == PackMode::ONE_PACK ? 1 : 0; }
+inline constexpr int devices_per_carton(PackMode mode)
+{
+    return mode == PackMode::FOUR_PACK ? FOUR_PACK_DEVICES_PER_CARTON : ONE_PACK_DEVICES_PER_CARTON;
+}
+inline constexpr int cartons_per_case(PackMode mode)
+{
+    return mode == PackMode::FOUR_PACK ? FOUR_PACK_CARTONS_PER_CASE : ONE_PACK_CARTONS_PER_CASE;
+}
 std::string_view text(PackMode mode);
 inline std::ostream& operator<<(std::ostream& os, PackMode mode) { return os << text(mode); }
 

@@ -39,8 +39,6 @@ constexpr qint64 PIECE_MS = 20;
 // How long the plan may take before its progress is shown.
 constexpr qint64 BLINK_MS = 200;
 
-std::size_t mode_index(PackMode mode) { return mode == PackMode::ONE_PACK ? 1 : 0; }
-
 }  // namespace
 
 PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,

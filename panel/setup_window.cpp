@@ -481,7 +481,7 @@ void SetUpWindow::fit_ranges(const SetUp& s)
 void SetUpWindow::show_set_up(const SetUp& s)
 {
     showing_ = true;
-    modes_[s.mode == PackMode::ONE_PACK ? 1 : 0]->setChecked(true);
+    modes_[mode_index(s.mode)]->setChecked(true);
     goal_->setChecked(s.goal.has_value());
     show_fields(s);
     showing_ = false;

@@ -624,7 +624,7 @@ bool TolvaneSimulator::apply_set_up(const SetUp& set_up)
 // The mode radios show the line's mode, however it was chosen.
 void TolvaneSimulator::show_mode()
 {
-    const std::size_t mode = line.mode == PackMode::ONE_PACK ? 1 : 0;
+    const std::size_t mode = mode_index(line.mode);
     if (!mode_radios_[mode]->isChecked()) {
         const QSignalBlocker quiet(mode_radios_[mode]);
         mode_radios_[mode]->setChecked(true);
@@ -1197,7 +1197,7 @@ void TolvaneSimulator::update_display()
                               .arg(maximum));
     }
     // Its key too, not only the button, replaces only a full pallet.
-    commands_.replace_pallet->setEnabled(line.pallet_cases >= PALLET_CAPACITY);
+    commands_.replace_pallet->setEnabled(line.holds(StopReason::PALLET_FULL));
 
     const QString status = status_text(line.status);
     status_label->setText(status);
