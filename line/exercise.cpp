@@ -140,7 +140,7 @@ std::optional<Score> score(const RunRecord::Run& run, double now)
 
 void Moments::keep(const Run& run)
 {
-    Moment moment{run.moment()};
+    Moment moment{run.frozen()};
     moment.warned = run.began();
     if (moment.warned.any() && !run.record().current().warnings.empty())
         moment.onset = run.record().current().warnings.back().at;

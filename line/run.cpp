@@ -68,7 +68,7 @@ void Run::noted(LineEvent event)
         default:  // a supply action, the user's or the operator's
             watch_.line_changed();
             if (fast_forward_)
-                end(Leap::ENDED);  // the operator acts now
+                end_leap(Leap::ENDED);  // the operator acts now
             break;
     }
 }
@@ -111,7 +111,7 @@ void Run::cancelled()
     due_ms_.reset();
     cancel_wake();
     if (fast_forward_)
-        end(Leap::ENDED);
+        end_leap(Leap::ENDED);
 }
 
 void Run::refreshed()
@@ -284,23 +284,23 @@ Leap Run::fast_forward_tick()
     if (!fast_forward_)
         return Leap::ENDED;  // the operator acted
     if (!line.running)
-        return end(Leap::STOPPED);
+        return end_leap(Leap::STOPPED);
     if (began_.any() && !forecasts_hidden())
-        return end(Leap::WARNING);
+        return end_leap(Leap::WARNING);
     if (fast_forward_ticks_ == fast_forward_halt_)
-        return end(Leap::NEAR_STOP);
+        return end_leap(Leap::NEAR_STOP);
     if (fast_forward_ticks_ >= FAST_FORWARD_MOST_TICKS)
-        return end(Leap::HOUR);
+        return end_leap(Leap::HOUR);
     return Leap::GOES_ON;
 }
 
 void Run::end_fast_forward()
 {
     if (fast_forward_)
-        end(Leap::ENDED);
+        end_leap(Leap::ENDED);
 }
 
-Leap Run::end(Leap why)
+Leap Run::end_leap(Leap why)
 {
     fast_forward_ = false;
     clock_.release(wall());
@@ -410,9 +410,9 @@ void Run::end_exercise(bool given_up)
     hooks.refresh();
 }
 
-void Run::keep_moment() { hooks.moment(); }
+void Run::keep_moment() { hooks.keep_moment(); }
 
-Run Run::moment() const
+Run Run::frozen() const
 {
     Run kept(*this);
     if (exercising())
@@ -425,7 +425,7 @@ Run Run::moment() const
 void Run::resume(const Run& moment)
 {
     if (fast_forward_)
-        end(Leap::ENDED);
+        end_leap(Leap::ENDED);
     note_scale_held(time_scale_);
     RunRecord before = record_;
     RunRecord::Run tried = before.current();

@@ -42,7 +42,7 @@ public:
         std::function<void(Leap)> fast_forward_ended = [](Leap) {};
         // An exercise came to a moment worth keeping, to go back to: its
         // start, or a warning's onset.
-        std::function<void()> moment = [] {};
+        std::function<void()> keep_moment = [] {};
         // An exercise ended: its span is over, or it was given up.
         std::function<void()> exercise_over = [] {};
 
@@ -129,7 +129,7 @@ public:
     void give_up_exercise() { end_exercise(true); }
     // The run as it is now, its clock standing still there, without the runs
     // finished before it: a moment to go back to.
-    Run moment() const;
+    Run frozen() const;
     // Back to a moment kept of the present run: the try so far set aside in
     // the record, finished, to compare with; the line stands there, paused
     // where it ran, at the time scale in force; a fast-forward ends first.
@@ -156,7 +156,7 @@ private:
     void operator_acts();
     void wake_at(double wall);
     void cancel_wake();
-    Leap end(Leap why);
+    Leap end_leap(Leap why);
     double wall() const { return hooks.clock(); }
 
     RunRecord record_;

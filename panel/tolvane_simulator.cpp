@@ -164,7 +164,7 @@ void TolvaneSimulator::wire_run()
             update_display();
     };
     run_.hooks.fast_forward_ended = [this](Leap how) { fast_forward_ended(how); };
-    run_.hooks.moment = [this] { moments_.keep(run_); };
+    run_.hooks.keep_moment = [this] { moments_.keep(run_); };
     run_.hooks.exercise_over = [this] { exercise_over(); };
     news_timer_.setSingleShot(true);
     QObject::connect(&news_timer_, &QTimer::timeout, &news_timer_, [this] { say_waiting_news(); });

@@ -35,7 +35,7 @@ struct Trainee {
         run.hooks.clock = [this] { return wall; };
         run.hooks.wake_at = [this](double at) { wake = at; };
         run.hooks.cancel_wake = [this] { wake.reset(); };
-        run.hooks.moment = [this] { moments.keep(run); };
+        run.hooks.keep_moment = [this] { moments.keep(run); };
         run.hooks.exercise_over = [this] { ++over; };
         run.set_time_scale(scale);
     }
