@@ -324,18 +324,19 @@ void Run::set_operator(bool on)
     arm();
 }
 
-void Run::set_reaction(double seconds)
+bool Run::set_reaction(double seconds)
 {
     seconds = std::clamp(seconds, 0.0, Operator::MOST_REACTION);
     if (seconds == operator_.reaction())
-        return;
+        return false;
     operator_.set_reaction(seconds);
     if (!operator_on_)
-        return;
+        return true;
     // Called for afresh, at the new reaction time.
     operator_.begin(line, plot_now());
     record_.note_operator(seconds);
     arm();
+    return true;
 }
 
 const ExerciseRecord* Run::exercise() const

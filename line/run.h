@@ -109,7 +109,8 @@ public:
     bool operator_on() const { return operator_on_; }
     void set_operator(bool on);
     double reaction() const { return operator_.reaction(); }
-    void set_reaction(double seconds);
+    // Within 0 s to the slowest reaction; whether it changed.
+    bool set_reaction(double seconds);
 
     // An exercise from the set-up (its goal, or its starting point's): the
     // set-up applied and a new run, the operator off (the trainee is the

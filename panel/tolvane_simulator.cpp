@@ -680,10 +680,9 @@ void TolvaneSimulator::set_operator_on(bool on)
 
 void TolvaneSimulator::set_operator_reaction(double seconds)
 {
-    seconds = std::clamp(seconds, 0.0, Operator::MOST_REACTION);
-    if (seconds == run_.reaction())
+    if (!run_.set_reaction(seconds))
         return;
-    run_.set_reaction(seconds);
+    seconds = run_.reaction();
     // Every field of it shows the new time, whichever was changed.
     reaction_box_->show_seconds(seconds);
     show_operator();
