@@ -74,6 +74,8 @@ void TolvaneSimulator::start_exercise(const SetUp& set_up)
         new QLabel(tr("%1\n\nStart the line when ready (%2).").arg(brief, keys_text(commands_.start)));
     said->setObjectName(QStringLiteral("text"));
     said->setWordWrap(true);
+    // Wide enough for a sentence a line and the window's whole title.
+    said->setMinimumWidth(said->fontMetrics().averageCharWidth() * 50);
     said->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(said);
     auto* name_row = new QFormLayout;
