@@ -120,15 +120,12 @@ constexpr std::array<SetUpField, SET_UP_FIELD_COUNT + GOAL_FIELD_COUNT> SET_UP_F
 // by its place.
 static_assert([] {
     for (std::size_t i = 0; i < SET_UP_FIELDS.size(); ++i)
-        if (static_cast<std::size_t>(SET_UP_FIELDS[i].field) != SetUpProblem::MODE + i)
+        if (field_index(SET_UP_FIELDS[i].field) != i)
             return false;
     return SET_UP_FIELDS.back().field == SetUpProblem::PAR;
 }());
 
-const SetUpField& set_up_field(SetUpProblem::Field field)
-{
-    return SET_UP_FIELDS[static_cast<std::size_t>(field - SetUpProblem::MODE)];
-}
+const SetUpField& set_up_field(SetUpProblem::Field field) { return SET_UP_FIELDS[field_index(field)]; }
 
 std::optional<int> number_in(const SetUpField& f, const SetUp& s)
 {

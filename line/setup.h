@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -140,7 +141,12 @@ struct SetUpField {
 inline constexpr std::size_t SET_UP_FIELD_COUNT = 11;
 inline constexpr std::size_t GOAL_FIELD_COUNT = 4;
 extern const std::array<SetUpField, SET_UP_FIELD_COUNT + GOAL_FIELD_COUNT> SET_UP_FIELDS;
-// The row of a field (any but the line and the version, which have none).
+// A field's place among the rows (any field but the line and the version,
+// which have none), and its row.
+inline constexpr std::size_t field_index(SetUpProblem::Field field)
+{
+    return static_cast<std::size_t>(field - SetUpProblem::MODE);
+}
 const SetUpField& set_up_field(SetUpProblem::Field field);
 // The field's number in the set-up, if it is a number and the set-up has it
 // (a goal's where the set-up has a goal); and setting it.

@@ -119,10 +119,7 @@ const std::array<FieldTexts, SET_UP_FIELDS.size()> FIELD_TEXTS = {{
      LESS},
 }};
 
-const FieldTexts& texts_of(SetUpProblem::Field field)
-{
-    return FIELD_TEXTS[static_cast<std::size_t>(field - SetUpProblem::MODE)];
-}
+const FieldTexts& texts_of(SetUpProblem::Field field) { return FIELD_TEXTS[field_index(field)]; }
 
 QString say(const char* text) { return QCoreApplication::translate("SetUpWindow", text); }
 
@@ -407,7 +404,7 @@ void SetUpWindow::add_field(const SetUpField& f, QSpinBox* box)
     box->setObjectName(QString::fromUtf8(f.key.data(), static_cast<qsizetype>(f.key.size())));
     box->setRange(f.least(SetUp{}), f.most(SetUp{}));
     QObject::connect(box, &QSpinBox::valueChanged, this, [this] { follow(); });
-    fields_[static_cast<std::size_t>(f.field - SetUpProblem::MODE)] = box;
+    fields_[field_index(f.field)] = box;
 }
 
 // Defaults, From the Line, Copy, Paste; Apply and Close.
