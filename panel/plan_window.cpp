@@ -269,7 +269,7 @@ std::vector<std::pair<QString, QString>> PlanWindow::columns(const PlanRow& row)
 
 void PlanWindow::show_plan()
 {
-    answer_->setText(refusal_.isEmpty() ? answer() : refusal_ + QLatin1Char(' ') + answer());
+    answer_->setText(refusal_.isEmpty() ? answer() : refusal_ + QStringLiteral(". ") + answer());
     const std::vector<PlanRow>& rows = plan_->rows();
     std::array<QList<QPointF>, 2> points;
     double most = 0;

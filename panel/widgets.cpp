@@ -720,6 +720,21 @@ void DurationBox::fixup(QString& text) const
         problem_ = QCoreApplication::translate("DurationBox", "%1: %2 is outside %3").arg(key_, value, range);
 }
 
+// One second below the most has every unit below the largest: "23 h 59 min
+// 59 s", the longest text; a spin box asks for room for its bounds' alone.
+QSize DurationBox::wide_enough(QSize size) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int bounds = std::max(metrics.horizontalAdvance(textFromValue(minimum())),
+                                metrics.horizontalAdvance(textFromValue(maximum())));
+    size.rwidth() += std::max(0, metrics.horizontalAdvance(textFromValue(maximum() - 1)) - bounds);
+    return size;
+}
+
+QSize DurationBox::sizeHint() const { return wide_enough(QSpinBox::sizeHint()); }
+
+QSize DurationBox::minimumSizeHint() const { return wide_enough(QSpinBox::minimumSizeHint()); }
+
 QString DurationBox::take_problem() { return std::exchange(problem_, QString()); }
 
 QDialog* text_window(QWidget& owner, const QString& title, const QString& text, const QString& name)

@@ -143,6 +143,9 @@ class DurationBox : public QSpinBox {
 public:
     DurationBox(const QString& key, int least, int most, int unit);
     QString take_problem();
+    // Wide enough for its longest text (a spin box measures only its bounds').
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     QString textFromValue(int seconds) const override;
@@ -152,6 +155,7 @@ protected:
 
 private:
     std::optional<double> seconds_of(const QString& text) const;
+    QSize wide_enough(QSize size) const;
     QString key_;
     int unit_;
     mutable QString problem_;

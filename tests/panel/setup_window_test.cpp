@@ -342,6 +342,8 @@ TEST_F(SetUpTest, TypedFieldsAreTakenAsTypedOrRefused)
         EXPECT_EQ(set_up_window()->set_up().goal->span, row.seconds) << row.typed;
         EXPECT_EQ(span->text(), row.shown) << row.typed;
     }
+    // Room for its longest text in every style, not only its bounds' ("1 min", "1 d").
+    EXPECT_GE(span->minimumSizeHint().width(), span->fontMetrics().horizontalAdvance("23 h 59 min 59 s"));
     type(span, "30 s");
     EXPECT_EQ(set_up_window()->set_up().goal->span, 5400);
     EXPECT_EQ(set_up_window()->message(), "span: 30 s is outside 1 min - 1 d");
