@@ -1187,7 +1187,7 @@ void TolvaneSimulator::update_display()
         // A value past the maximum (a waiting case holding more cartons than
         // the ratio) shows as a full bar.
         box.bar->set_level(count, maximum);
-        box.label->setText(box.unit.isEmpty() ? infeed_text(c) : count_text(count, maximum, box.unit));
+        box.label->show_text(box.unit.isEmpty() ? infeed_text(c) : count_text(count, maximum, box.unit));
         // Each bar says what it measures and how much ("Cases on the pallet:
         // 18 of 60"); the count of a waiting case past its ratio is said as it is.
         set_name(box.bar, tr("%1: %2 of %3", "what a bar measures: count of maximum")
@@ -1294,7 +1294,7 @@ QString TolvaneSimulator::summary_text(const Countdown& countdown) const
 // box's colour; the first of the countdowns, and the marks, in bold.
 void TolvaneSimulator::show_note(Box& box, Note note, const QString& text)
 {
-    box.warning->setText(text);
+    box.warning->show_text(text);
     box.warning->setVisible(note != Note::NONE);
     if (note == box.note)
         return;

@@ -44,6 +44,7 @@ class PlanWindow;
 class QCheckBox;
 class QSpinBox;
 class ReactionBox;
+class Readout;
 
 // The application object: the run of the line, the operator panel in
 // `root`, and the timer that wakes the run on the event loop. What the line
@@ -177,7 +178,7 @@ private:
     struct Box {
         QGroupBox* frame = nullptr;
         LevelBar* bar = nullptr;
-        QLabel* label = nullptr;
+        Readout* label = nullptr;
         // A supply's or buffer's box shows its level; a carton's or case's
         // progress the count, up to the mode's ratio.
         const tolvane::Supply* supply = nullptr;
@@ -190,7 +191,7 @@ private:
         QString caption;
         QPushButton* button = nullptr;  // a supply's or buffer's, if any
         // The warning before the stop its level brings, if it can stop the line.
-        QLabel* warning = nullptr;
+        Readout* warning = nullptr;
         std::optional<tolvane::StopReason> reason;
         std::optional<tolvane::Note> note;  // as shown; none until first shown
     };

@@ -316,7 +316,44 @@ int FlowRow::arrange(const QRect& rect, bool apply) const
 Readout::Readout(const QStringList& longest) : longest_(longest)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     measure();
+}
+
+// What would show behind it: the background of the nearest widget that
+// fills one (the window, or what the style has fill it), then its group
+// box's frame as the style draws it, with the box's own option (its title
+// never reaches a readout).
+void Readout::paint_behind(QPainter& painter) const
+{
+    const QWidget* filled = parentWidget();
+    while (filled && !filled->isWindow() && !filled->autoFillBackground())
+        filled = filled->parentWidget();
+    if (filled) {
+        painter.setBrushOrigin(-mapTo(filled, QPoint()));
+        painter.fillRect(rect(), filled->palette().brush(filled->backgroundRole()));
+    }
+    const auto* box = qobject_cast<const QGroupBox*>(parentWidget());
+    if (!box)
+        return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.state &= ~QStyle::State_MouseOver;  // a box that is not checkable shows no hover
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(option);
+    frame.features = option.features;
+    frame.lineWidth = option.lineWidth;
+    frame.midLineWidth = option.midLineWidth;
+    frame.rect = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+    painter.save();
+    painter.translate(-pos());
+    box->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, box);
+    painter.restore();
 }
 
 QSize Readout::sizeHint() const
@@ -349,6 +386,10 @@ bool Readout::event(QEvent* event)
 void Readout::paintEvent(QPaintEvent* event)
 {
     if (!text().contains(QLatin1Char('\n'))) {
+        {
+            QPainter behind(this);
+            paint_behind(behind);
+        }
         QLabel::paintEvent(event);
         return;
     }
@@ -356,17 +397,20 @@ void Readout::paintEvent(QPaintEvent* event)
     // (every digit the widest) would be, at the left; each line starts where
     // its longest would, so that it stands still as its figures change.
     QPainter painter(this);
+    paint_behind(painter);
     const QRect room = contentsRect();
     const QStringList lines = text().split(QLatin1Char('\n'));
     const QFontMetrics metrics = fontMetrics();
     const int height = metrics.lineSpacing() * static_cast<int>(lines.size());
     int y = room.top() + (room.height() - height) / 2;
+    QList<int> widths;
     int block = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        block = std::max(block, std::max(metrics.horizontalAdvance(lines[i]), longest_line(i)));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int width = std::max(metrics.horizontalAdvance(lines[i]), longest_line(i));
-        const QRect line(room.left() + (block - width) / 2, y, width, metrics.lineSpacing());
+        widths.append(std::max(metrics.horizontalAdvance(lines[i]), longest_line(i)));
+        block = std::max(block, widths.back());
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRect line(room.left() + (block - widths[i]) / 2, y, widths[i], metrics.lineSpacing());
         style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                               lines[i], foregroundRole());
         y += metrics.lineSpacing();
@@ -406,7 +450,16 @@ void Readout::measure()
         widest_ = std::max(widest_, longest.size());
     }
     setText(shown);
-    updateGeometry();
+    setFixedSize(sizeHint());
+}
+
+void Readout::show_text(const QString& text)
+{
+    setText(text);
+    // A text past its longest in normal use (a waiting case's count) takes
+    // more room, and one back within it the room measured.
+    if (sizeHint() != maximumSize())
+        setFixedSize(sizeHint());
 }
 
 namespace {

@@ -188,6 +188,90 @@ TEST_P(Looks, ReadoutsAndBarsAsTheStylePaintsThem)
     }
 }
 
+// A readout paints what its box paints behind it itself, so that a new text
+// repaints it alone: behind an empty readout the window shows, pixel for
+// pixel, what it shows where the readout is hidden.
+TEST_P(Looks, ReadoutsStandOnTheirBoxsOwnBackground)
+{
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget other;
+    if (GetParam().state == State::INACTIVE) {
+        other.resize(100, 100);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }));
+    } else if (GetParam().state == State::DISABLED) {
+        window.centralWidget()->setEnabled(false);
+    }
+    // Every box's readout, and the notes beside the buttons.
+    QList<QLabel*> readouts;
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            label->setText(QString());
+            label->show();
+            QSizePolicy keep = label->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            label->setSizePolicy(keep);
+            readouts.append(label);
+        }
+    ASSERT_EQ(readouts.size(), 14);  // eight readouts, six notes
+    settle();
+    const QImage with = as_argb(window.grab().toImage());
+    for (QLabel* label : readouts)
+        label->hide();
+    settle();
+    const QImage without = as_argb(window.grab().toImage());
+    const qreal ratio = window.devicePixelRatio();
+    for (const QLabel* label : readouts) {
+        const QRect area(label->mapTo(&window, QPoint(0, 0)) * ratio, label->size() * ratio);
+        EXPECT_EQ(first_difference(with.copy(area), without.copy(area)), "")
+            << label->parentWidget()->property("title").toString().toStdString();
+    }
+}
+
+// What a box is asked to do while the line runs and its readout's count
+// changes: nothing. The readout paints itself alone and keeps its size, so
+// that nothing is laid out again (a layout request goes to the window).
+class BoxEvents : public QObject {
+public:
+    int paints = 0;
+    int layouts = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint && qobject_cast<QGroupBox*>(watched);
+        layouts += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+TEST_P(Looks, ANewCountRepaintsItsReadoutAlone)
+{
+    QMainWindow window;
+    TolvaneSimulator sim(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    if (GetParam().state == State::DISABLED)
+        window.centralWidget()->setEnabled(false);
+    sim.line.speed_factor = 7;  // every count changes
+    sim.line.start();
+    settle();  // the status line says "Running"
+    BoxEvents events;
+    for (QGroupBox* box : window.findChildren<QGroupBox*>())
+        box->installEventFilter(&events);
+    window.installEventFilter(&events);
+    const QString before = sim.infeed_label->text();
+    ticks(sim, 3);
+    EXPECT_NE(sim.infeed_label->text(), before);
+    EXPECT_EQ(events.paints, 0);
+    EXPECT_EQ(events.layouts, 0);
+}
+
 const Look looks[] = {{"Fusion", false}, {"Fusion", true},   {"Windows", false},
                       {"Windows", true}, {"Adwaita", false}, {"Adwaita-Dark", true}};
 
