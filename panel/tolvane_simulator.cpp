@@ -1181,9 +1181,13 @@ void TolvaneSimulator::update_display()
     speed_label->set_full_text(
         speed_text(local_fixed(line.current_speed(), 0), local_fixed(line.speed_factor * 100, 0)));
     const Counts c = line.counts();
-    for (const Box& box : boxes_) {
+    for (Box& box : boxes_) {
         const int count = box.supply ? box.supply->level_of(line) : c.*box.count;
         const int maximum = box.supply ? box.supply->capacity : (line.*box.ratio)();
+        const std::array<int, 3> shown = {count, maximum, box.unit.isEmpty() ? c.active_tray_devices : 0};
+        if (shown == box.shown)
+            continue;
+        box.shown = shown;
         // A value past the maximum (a waiting case holding more cartons than
         // the ratio) shows as a full bar.
         box.bar->set_level(count, maximum);

@@ -194,6 +194,7 @@ private:
         Readout* warning = nullptr;
         std::optional<tolvane::StopReason> reason;
         std::optional<tolvane::Note> note;  // as shown; none until first shown
+        std::array<int, 3> shown{-1, -1, -1};  // its count, maximum and active tray as shown
     };
     // The forecast in words, as of now: the status line's, and each stop
     // reason's box's; in an exercise that hides the forecasts, that they are

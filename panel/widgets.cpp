@@ -403,14 +403,11 @@ void Readout::paintEvent(QPaintEvent* event)
     const QFontMetrics metrics = fontMetrics();
     const int height = metrics.lineSpacing() * static_cast<int>(lines.size());
     int y = room.top() + (room.height() - height) / 2;
-    QList<int> widths;
     int block = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        block = std::max(block, longest_line(i));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        widths.append(std::max(metrics.horizontalAdvance(lines[i]), longest_line(i)));
-        block = std::max(block, widths.back());
-    }
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QRect line(room.left() + (block - widths[i]) / 2, y, widths[i], metrics.lineSpacing());
+        const QRect line(room.left() + (block - longest_line(i)) / 2, y, room.width(), metrics.lineSpacing());
         style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                               lines[i], foregroundRole());
         y += metrics.lineSpacing();
