@@ -4,9 +4,12 @@
 // second (default once): at once a second from a one-shot precise timer
 // restarted after each change, as the line's tick is at x1; faster, each
 // change due on a schedule from the first, as the line's ticks are above x1.
+// Its size is ONE_LABEL_SIZE (WIDTHxHEIGHT, the program's window measured in
+// the same run), else 849 x 947.
 //   one_label_window [RATE]
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +26,10 @@ int main(int argc, char* argv[])
     window.setWindowTitle(QStringLiteral("One Label"));
     auto* label = new QLabel(QStringLiteral("Status: Ready"));
     window.setCentralWidget(label);
-    window.resize(849, 947);
+    QSize size(849, 947);
+    if (const char* given = std::getenv("ONE_LABEL_SIZE"); given && std::strchr(given, 'x'))
+        size = QSize(std::atoi(given), std::atoi(std::strchr(given, 'x') + 1));
+    window.resize(size);
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);

@@ -52,22 +52,60 @@ read -r rss_hour _ < <("$b/record_bench" memory 3600)
 read -r plan_ms step_ms plan_ticks < <(QT_QPA_PLATFORM=offscreen "$b/plan_bench" cost | tr '\n' ' '; echo)
 read -r week_ms pause_plan pause_idle < <("$b/plan_bench" pauses | tr '\n' ' '; echo)
 read -r rss_week _ < <("$b/record_bench" memory 604800)
-read -r n_p late_p max_p drift_p cpu_p < <("$b/screen_probe" "$seconds" "$program")
-read -r n_o late_o max_o drift_o cpu_o < <("$b/screen_probe" "$seconds" "$before_program")
-read -r n_b late_b max_b drift_b cpu_b < <("$b/screen_probe" "$seconds" "$b/one_label_window")
-# Line time at x60 (five presses of ]) against a one-label window changing 60 times a second,
-# for 20 s: at 100 % the line stops after 22.5 s at x60, and until then every tick changes the
-# panel, as every change of the label does. (Line time's drift over 5 minutes at x60 is
-# measured from the ticks, by tick_cost.)
+
+# What the user sees, under a window manager as on a desktop (openbox frames
+# the windows; the probes before this one look for a first mapping, which a
+# frame would be): the program beside a one-label window of its size, in
+# rounds, each round's ratio of CPU a minute, at x1, at x60 (five presses of
+# ]) against a label changing 60 times a second, and at x60 with the
+# operator on. At x60 the line runs 20 s of wall time: from the defaults at
+# 100 % it stops after 22.5 s, and until then every tick changes the panel,
+# as every change of the label does; with the operator, F8 first runs the
+# line on to its first warning, so that the operator serves it from then on.
+# (Line time's drift over 5 minutes at x60 is measured from the ticks, by
+# tick_cost.)
+ready=$(mktemp -u)
+openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+wm=$!
+until [ -e "$ready" ]; do sleep 0.1; done
+rm -f "$ready"
+rounds=${BENCH_ROUNDS:-5}
+x1_seconds=$(( seconds < 60 ? seconds : 60 ))
 x60_seconds=$(( seconds < 20 ? seconds : 20 ))
-read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 < <("$b/screen_probe" "$x60_seconds" "$program" 60 \
-    "bracketright bracketright bracketright bracketright bracketright")
-read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 < <("$b/screen_probe" "$x60_seconds" "$b/one_label_window" 60)
+faster="bracketright bracketright bracketright bracketright bracketright"
+declare -a ratios_x1 ratios_x60 ratios_op round_rows
+for r in $(seq "$rounds"); do
+    read -r n_p late_p max_p drift_p cpu_p size < <("$b/screen_probe" "$x1_seconds" "$program")
+    read -r n_b late_b max_b drift_b cpu_b _ < <(ONE_LABEL_SIZE=$size "$b/screen_probe" "$x1_seconds" "$b/one_label_window")
+    read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 _ < <("$b/screen_probe" "$x60_seconds" "$program" 60 "$faster")
+    read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 _ < \
+        <(ONE_LABEL_SIZE=$size "$b/screen_probe" "$x60_seconds" "$b/one_label_window" 60)
+    read -r _ _ _ _ cpu_op _ < <("$b/screen_probe" "$x60_seconds" "$program" 60 "ctrl+o F5 F8 $faster")
+    read -r _ _ _ _ cpu_b60op _ < <(ONE_LABEL_SIZE=$size "$b/screen_probe" "$x60_seconds" "$b/one_label_window" 60)
+    ratios_x1+=("$(awk -v a="$cpu_p" -v b="$cpu_b" 'BEGIN { printf "%.2f", a / b }')")
+    ratios_x60+=("$(awk -v a="$cpu_p60" -v b="$cpu_b60" 'BEGIN { printf "%.2f", a / b }')")
+    ratios_op+=("$(awk -v a="$cpu_op" -v b="$cpu_b60op" 'BEGIN { printf "%.2f", a / b }')")
+    round_rows+=("$(printf '%-10s %9s %9s %7s %9s %9s %7s %9s %9s %7s' "round $r" "$cpu_p" "$cpu_b" \
+        "${ratios_x1[-1]}" "$cpu_p60" "$cpu_b60" "${ratios_x60[-1]}" "$cpu_op" "$cpu_b60op" "${ratios_op[-1]}")")
+done
+# The program before, once, at x1 beside the last round.
+read -r n_o late_o max_o drift_o cpu_o _ < <("$b/screen_probe" "$x1_seconds" "$before_program")
+kill "$wm"
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%.2f", a / b }'; }
 row() { printf '%-50s %12s %12s %12s %8s %8s\n' "$@"; }
 echo
-echo "== on the X display (Xvfb 1920x1200, session bus), $seconds s of running"
+echo "== CPU a minute on the X display under openbox (Xvfb 1920x1200, session bus), each round the"
+echo "   program beside a one-label window of its size ($size), line at 100 %: x1 for $x1_seconds s,"
+echo "   x60 and x60 with the operator for $x60_seconds s (ms)"
+printf '%-10s %9s %9s %7s %9s %9s %7s %9s %9s %7s\n' "" "x1" "label" "ratio" "x60" "label" "ratio" \
+    "x60 op" "label" "ratio"
+printf '%s\n' "${round_rows[@]}"
+printf '%-10s %9s %9s %7s %9s %9s %7s %9s %9s %7s\n' "median" "" "" "$(median "${ratios_x1[@]}")" "" "" \
+    "$(median "${ratios_x60[@]}")" "" "" "$(median "${ratios_op[@]}")"
+echo
+echo "== the last round, and the program before once, at x1 for $x1_seconds s"
 row "what" "the program" "before" "one label" "/before" "/label"
 row "CPU per minute, line running at 100 % (ms)" "$cpu_p" "$cpu_o" "$cpu_b" "$(ratio "$cpu_p" "$cpu_o")" \
     "$(ratio "$cpu_p" "$cpu_b")"
@@ -83,7 +121,7 @@ row "start-up to first frame (ms, median of 21)" "${startup[1]}" "${startup[4]}"
 row "peak resident memory (MiB)" "${startup[2]}" "${startup[5]}" "${startup[8]}" \
     "$(ratio "${startup[2]}" "${startup[5]}")" "$(ratio "${startup[2]}" "${startup[8]}")"
 echo
-echo "== at x60 (60 ticks a wall second) beside a one-label window changing 60 times a second, $x60_seconds s"
+echo "== at x60 (60 ticks a wall second) beside a one-label window changing 60 times a second, the last round"
 row "what" "the program" "" "one label" "" "/label"
 row "CPU per minute (ms)" "$cpu_p60" "" "$cpu_b60" "" "$(ratio "$cpu_p60" "$cpu_b60")"
 row "tick interval: mean lateness (ms)" "$late_p60" "" "$late_b60" "" "$(ratio "$late_p60" "$late_b60")"

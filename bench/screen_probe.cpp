@@ -5,7 +5,8 @@
 // a user would), and for SECONDS notes every frame the program draws, seen
 // as X Damage events on its window. A burst of damage within 200 ms is one frame.
 // It prints the intervals between frames against the tick interval, the
-// drift over the whole run, and the CPU time the program used per minute.
+// drift over the whole run, the CPU time the program used per minute, and
+// the size of its window.
 // RATE ticks a wall second (default 1): KEYS (xdotool key names) are pressed
 // before F5 to give the program that time scale, or else a one-label window
 // is given RATE as its argument; a burst is then damage within a third of
@@ -147,6 +148,13 @@ int main(int argc, char* argv[])
         std::free(event);
     }
     const double cpu = cpu_ms(pid) - cpu_at_start;
+    // Its size, for a baseline of the same size.
+    int width = 0, height = 0;
+    if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
+        width = geometry->width;
+        height = geometry->height;
+        std::free(geometry);
+    }
     const double wall_min = std::chrono::duration<double>(Clock::now() - started).count() / 60;
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -164,8 +172,8 @@ int main(int argc, char* argv[])
     }
     const auto n = static_cast<double>(frames.size() - 1);
     const double span = std::chrono::duration<double, std::milli>(frames.back() - frames.front()).count();
-    // intervals, mean lateness (ms), max |deviation| (ms), drift (%), CPU ms per minute
-    std::printf("%zu %.3f %.3f %.3f %.1f\n", frames.size() - 1, sum / n, worst,
-                (span / (n * interval) - 1) * 100, cpu / wall_min);
+    // intervals, mean lateness (ms), max |deviation| (ms), drift (%), CPU ms per minute, the window's size
+    std::printf("%zu %.3f %.3f %.3f %.1f %dx%d\n", frames.size() - 1, sum / n, worst,
+                (span / (n * interval) - 1) * 100, cpu / wall_min, width, height);
     return 0;
 }
