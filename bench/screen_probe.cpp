@@ -150,7 +150,8 @@ int main(int argc, char* argv[])
     const double cpu = cpu_ms(pid) - cpu_at_start;
     // Its size, for a baseline of the same size.
     int width = 0, height = 0;
-    if (xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
+    if (xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)) {
         width = geometry->width;
         height = geometry->height;
         std::free(geometry);

@@ -193,7 +193,7 @@ private:
         // The warning before the stop its level brings, if it can stop the line.
         Readout* warning = nullptr;
         std::optional<tolvane::StopReason> reason;
-        std::optional<tolvane::Note> note;  // as shown; none until first shown
+        std::optional<tolvane::Note> note;     // as shown; none until first shown
         std::array<int, 3> shown{-1, -1, -1};  // its count, maximum and active tray as shown
     };
     // The forecast in words, as of now: the status line's, and each stop
