@@ -116,10 +116,8 @@ double longest_pause(Done done)
 
 int pauses()
 {
-    SetUp set_up;
-    QAction copy;
-    QAction close;
-    PlanWindow window([&set_up] { return set_up; }, 60, [](double) {}, {&copy, &close}, nullptr);
+    LiveRun live;
+    PlanWindow window(live, nullptr);
     window.show();
     // Shown, the first plan (8 h) worked out and painted.
     longest_pause([&window] { return !window.computing(); });

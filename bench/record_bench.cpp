@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
         run_for(sim, clock, std::atol(argv[2]));
         sim.update_display();
         QTest::qWait(200);
-        std::printf("%.1f %zu\n", resident_mib(), sim.record().current().samples.size());
+        std::printf("%.1f %zu\n", resident_mib(), sim.live.run().record().current().samples.size());
         return 0;
     }
 
@@ -123,7 +123,8 @@ int main(int argc, char* argv[])
         std::sort(totals.begin(), totals.end());
         std::sort(refreshes.begin(), refreshes.end());
         std::printf("%.2f %.2f %zu %zu\n", totals[totals.size() / 2], refreshes[refreshes.size() / 2],
-                    sim.record().current().samples.size(), sim.record().current().stops.size());
+                    sim.live.run().record().current().samples.size(),
+                    sim.live.run().record().current().stops.size());
         record->close();
         sim.line.reset();
     }

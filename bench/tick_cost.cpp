@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     // The timer's tick, then the refresh it left on the event loop (and only that).
     auto tick = [&](std::vector<double>& handler, std::vector<double>& refresh) {
         const auto t0 = Clock::now();
-        sim.timer_tick();
+        sim.live.fire();
         const auto t1 = Clock::now();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         handler.push_back(ms(t1 - t0));
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     };
     sim.line.start();
     for (int i = 0; i < ticks; ++i) {
-        sim.tick_timer().stop();  // fired now instead of in a second
+        sim.live.timer().stop();  // fired now instead of in a second
         tick(ordinary, ordinary_refresh);
         QTest::qWait(20);  // paint
     }
@@ -82,21 +82,21 @@ int main(int argc, char* argv[])
     sim.line.start();
     const auto f8 = Clock::now();
     sim.fast_forward();
-    while (sim.fast_forwarding())
+    while (sim.live.fast_forwarding())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double fast_forward_ms = ms(Clock::now() - f8);
-    const long fast_forward_ticks = sim.record().current().ticks - 1;
+    const long fast_forward_ticks = sim.live.run().record().current().ticks - 1;
 
     const double seconds = argc > 2 ? std::atof(argv[2]) : 30;
     sim.line.reset();
     sim.line.speed_factor = 0.05;
-    sim.set_time_scale(60);
+    sim.live.set_time_scale(60);
     QTest::qWait(100);
     sim.line.start();
     const auto x60 = Clock::now();
     QTest::qWait(static_cast<int>(seconds * 1000));
     const double wall = std::chrono::duration<double>(Clock::now() - x60).count();
-    const long x60_ticks = sim.record().current().ticks - 1;  // after the Start tick
+    const long x60_ticks = sim.live.run().record().current().ticks - 1;  // after the Start tick
     const double drift = (static_cast<double>(x60_ticks) / (wall * 60) - 1) * 100;
     std::printf("%.4f %.4f %.4f %.4f %.4f %.4f %.1f %ld %.3f %ld\n", median(ordinary),
                 *std::max_element(ordinary.begin(), ordinary.end()), median(draining),

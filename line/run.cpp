@@ -31,7 +31,7 @@ void Run::wire()
 {
     line.hooks.schedule_tick = [this](int ms) { schedule_tick(ms); };
     line.hooks.cancel_tick = [this] { cancelled(); };
-    line.hooks.update_display = [this] { refreshed(); };
+    line.hooks.update_display = [this] { update_display(); };
     line.hooks.note = [this](LineEvent event) { noted(event); };
 }
 
@@ -114,14 +114,14 @@ void Run::cancelled()
         end_leap(Leap::ENDED);
 }
 
-void Run::refreshed()
+void Run::update_display()
 {
     // However the line came to be paused, only the user starts it again.
     if (line.status == Status::PAUSED)
         operator_.paused();
     arm();
     if (!fast_forward_)
-        hooks.refresh();
+        hooks.update_display();
 }
 
 double Run::pending_wait() const
@@ -360,7 +360,7 @@ void Run::start_exercise(const SetUp& set_up, const Par& par, const std::string&
     e.scale_from = line_now();
     record_.note_exercise(e);
     keep_moment();
-    hooks.refresh();
+    hooks.update_display();
 }
 
 namespace {
@@ -408,7 +408,7 @@ void Run::end_exercise(bool given_up)
     if (line.running)
         line.pause();
     hooks.exercise_over();
-    hooks.refresh();
+    hooks.update_display();
 }
 
 void Run::keep_moment() { hooks.keep_moment(); }
@@ -466,7 +466,7 @@ void Run::resume(const Run& moment)
     cancel_wake();
     just_resumed_ = true;
     arm();
-    hooks.refresh();
+    hooks.update_display();
 }
 
 }  // namespace tolvane

@@ -37,7 +37,7 @@ public:
         // Call fire() once at this wall time; replaces a wake-up pending.
         std::function<void(double)> wake_at = [](double) {};
         std::function<void()> cancel_wake = [] {};
-        std::function<void()> refresh = [] {};  // show the run as it is now
+        std::function<void()> update_display = [] {};  // show the run as it is now
         // A fast-forward ended, and how (the line runs on at x1 if it runs).
         std::function<void(Leap)> fast_forward_ended = [](Leap) {};
         // An exercise came to a moment worth keeping, to go back to: its
@@ -147,7 +147,7 @@ private:
     void after_tick(double now);
     void schedule_tick(int ms);
     void cancelled();
-    void refreshed();
+    void update_display();
     std::optional<double> operator_time() const;
     std::optional<double> exercise_end_time() const;
     void arm();

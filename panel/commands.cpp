@@ -8,9 +8,10 @@
 #include <QPushButton>
 #include <QWidget>
 
-QAction* make_command(QWidget& window, const QString& text, const QString& does,
-                      const QList<QKeySequence>& keys, QObject* context, std::function<void()> run)
+QAction* make_command(QWidget& window, const CommandText& command, QObject* context,
+                      std::function<void()> run)
 {
+    const auto& [text, does, keys] = command;
     auto* action = new QAction(text, &window);
     action->setStatusTip(does);
     action->setShortcuts(keys);
@@ -35,13 +36,22 @@ void bind_button(QAbstractButton* button, QAction* action)
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
 }
 
-QString keys_text(const QAction* action)
+QPushButton* command_button(QAction* action)
 {
-    QStringList keys;
-    for (const QKeySequence& key : action->shortcuts())
-        keys.append(key.toString(QKeySequence::NativeText));
-    return keys.join(QCoreApplication::translate("Commands", " or ", "between two keys of one command"));
+    auto* button = new QPushButton;
+    bind_button(button, action);
+    return button;
 }
+
+QString keys_text(const QList<QKeySequence>& keys)
+{
+    QStringList texts;
+    for (const QKeySequence& key : keys)
+        texts.append(key.toString(QKeySequence::NativeText));
+    return texts.join(QCoreApplication::translate("Commands", " or ", "between two keys of one command"));
+}
+
+QString keys_text(const QAction* action) { return keys_text(action->shortcuts()); }
 
 QPushButton* menu_button(const QString& text, QMenu* menu)
 {

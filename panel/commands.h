@@ -18,12 +18,23 @@ class QWidget;
 // keys, its tooltip and status tip. Buttons and menus show it; its keys work
 // wherever it is added.
 
+// A command's words and keys: its text, what it does (its status tip, and
+// its tooltip with its first key), its keys. A window declares its own
+// commands so, and the keyboard shortcuts list names them, opened or not.
+struct CommandText {
+    QString text;
+    QString does;
+    QList<QKeySequence> keys;
+};
+
 // A command, owned by `window`, that runs `run`; `context` is the object
 // whose end ends the connection. Its keys work once it is added to a widget,
 // while that widget's window is active.
-// `does` says what it does: its status tip, and its tooltip with its first key.
-QAction* make_command(QWidget& window, const QString& text, const QString& does,
-                      const QList<QKeySequence>& keys, QObject* context, std::function<void()> run);
+QAction* make_command(QWidget& window, const CommandText& command, QObject* context,
+                      std::function<void()> run);
+
+// A push button that stands for `action`, made so (see bind_button).
+QPushButton* command_button(QAction* action);
 
 // A push button that stands for `action`: it shows the action's text,
 // tooltip, status tip and whether it is enabled, follows their changes, and
@@ -32,6 +43,7 @@ void bind_button(QAbstractButton* button, QAction* action);
 
 // An action's keys, as the keyboard shortcuts list gives them: "F5",
 // "Ctrl++ or Ctrl+=".
+QString keys_text(const QList<QKeySequence>& keys);
 QString keys_text(const QAction* action);
 
 // A button that opens `menu` below itself, without waiting for a choice.

@@ -1,29 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's part in exercises: starting one, its brief, how far it
-// has come, asking before it is ended, going back to try again, its score.
+// The main window's part in exercises: starting one, how far it has come,
+// asking before it is ended, going back to try again; its brief and score
+// open in windows of their own.
 #include <QAction>
-#include <QClipboard>
 #include <QDateTime>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "commands.h"
-#include "line_texts.h"
+#include "exercise_windows.h"
+#include "notices.h"
 #include "panel_texts.h"
-#include "plan_window.h"
 #include "screen_fit.h"
-#include "setup_window.h"
 #include "tolvane_simulator.h"
-#include "widgets.h"
 
 using namespace tolvane;
 using namespace panel_texts;
@@ -38,6 +31,8 @@ void TolvaneSimulator::build_exercise_commands()
                                  tr("Put the exercise back at the last warning before now, or at its start"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_B)}, [this] { go_back(); });
     commands_.back->setEnabled(false);
+    // While the line stands nothing ticks: how far the exercise has come is
+    // shown again each second.
     QObject::connect(&exercise_timer_, &QTimer::timeout, window_events_.get(), [this] { show_exercise(); });
     confirm = [this](const QString& question) {
         return QMessageBox::question(&root, tr("End the Exercise? - Tolvane Simulator"), question,
@@ -45,58 +40,27 @@ void TolvaneSimulator::build_exercise_commands()
     };
 }
 
+// The set-up applied, the brief in a window of its own and to screen
+// readers; the trainee's name may be given there, for the score sheet.
 void TolvaneSimulator::start_exercise(const SetUp& set_up)
 {
     if (!exercise_may_end())
         return;
-    if (run_.operator_on())
+    if (live.run().operator_on())
         set_operator_on(false);
-    run_.start_exercise(set_up, par_of(set_up, goal_of(set_up)),
+    live.start_exercise(set_up,
                         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString());
-    if (set_up_window_)
-        set_up_window_->show_set_up(line.set_up);
-    if (plan_window_)
-        plan_window_->set_up_changed();
-    show_mode();
     if (score_)
         score_->close();
     if (brief_)
         brief_->close();
-    // The brief in a window of its own, and to screen readers; the trainee's
-    // name may be given there, for the score sheet.
     const QString brief = brief_text(line.set_up);
-    auto* box = new QDialog(&root);
-    box->setWindowTitle(tr("Exercise - Tolvane Simulator"));
-    box->setObjectName(QStringLiteral("brief"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(box);
-    auto* said =
-        new QLabel(tr("%1\n\nStart the line when ready (%2).").arg(brief, keys_text(commands_.start)));
-    said->setObjectName(QStringLiteral("text"));
-    said->setWordWrap(true);
-    // Wide enough for a sentence a line and the window's whole title.
-    said->setMinimumWidth(said->fontMetrics().averageCharWidth() * 50);
-    said->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    layout->addWidget(said);
-    auto* name_row = new QFormLayout;
-    auto* name = new QLineEdit;
-    name->setObjectName(QStringLiteral("trainee"));
-    name->setMaxLength(80);
-    name->setPlaceholderText(tr("optional"));
-    name_row->addRow(tr("&Trainee:"), name);
-    layout->addLayout(name_row);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
-    QObject::connect(box, &QDialog::finished, box,
-                     [this, name] { run_.name_trainee(name->text().simplified().toStdString()); });
-    keep_text_readable(*box);
-    brief_ = box;
-    box->show();
+    brief_ = brief_window(root, brief, keys_text(commands_.start), [this](const QString& name) {
+        live.run().name_trainee(name.simplified().toStdString());
+    });
+    brief_->show();
     update_display();
-    announce(tr("Exercise: %1").arg(brief), notice_);
-    // While the line stands nothing ticks: how far the exercise has come is
-    // shown again each second.
+    notices_->say(tr("Exercise: %1").arg(brief));
     exercise_timer_.start(1000);
 }
 
@@ -104,29 +68,28 @@ void TolvaneSimulator::start_exercise(const SetUp& set_up)
 // paused there, and the status line says where.
 void TolvaneSimulator::go_back()
 {
-    const std::optional<Moment> moment = moments_.back_before(run_.plot_now());
+    const std::optional<Moment> moment = live.go_back();
     if (!moment) {
-        announce(tr("No earlier moment of the exercise is kept"), notice_);
+        notices_->say(tr("No earlier moment of the exercise is kept"));
         return;
     }
-    run_.resume(moment->run);
     if (score_)
         score_->close();
-    show_status_note(back_text(*moment, !run_.forecasts_hidden()), 0);
+    show_status_note(back_text(*moment, !live.run().forecasts_hidden()), 0);
     update_display();
-    announce(status_note_, notice_);
+    notices_->say(status_note_);
 }
 
 // Anything that ends an exercise under way asks first; yes gives it up.
 bool TolvaneSimulator::exercise_may_end()
 {
-    if (!run_.exercising())
+    if (!live.run().exercising())
         return true;
     if (!confirm(tr("This ends the exercise under way, and shows its score. End it?"))) {
-        announce(tr("The exercise goes on"), notice_);
+        notices_->say(tr("The exercise goes on"));
         return false;
     }
-    run_.give_up_exercise();
+    live.run().give_up_exercise();
     return true;
 }
 
@@ -134,44 +97,21 @@ bool TolvaneSimulator::exercise_may_end()
 // and to screen readers.
 void TolvaneSimulator::exercise_over()
 {
-    const std::optional<Score> s = score(record().current(), line_now());
+    const RunRecord::Run& run = live.run().record().current();
+    const std::optional<Score> s = score(run, live.run().line_now());
     if (!s)
         return;
     if (score_)
         score_->close();
-    QString rows;
-    for (const auto& [name, value] : score_rows(*s))
-        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
-    auto* window = text_window(root, tr("Exercise Score - Tolvane Simulator"),
-                               QStringLiteral("<p><b>%1</b></p><p>%2</p><table cellspacing=\"6\">%3</table>")
-                                   .arg(exercise_progress(*s).toHtmlEscaped(),
-                                        line_texts::set_up_title(line.set_up).toHtmlEscaped(), rows),
-                               QStringLiteral("score"));
-    // Copy (Ctrl+C, wherever the focus is) gives the score sheet.
-    const QString sheet = score_sheet(*s, record().current().set_up);
-    auto* copy = new QAction(tr("Copy"), window);
-    copy->setShortcuts(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(copy);
-    QObject::connect(copy, &QAction::triggered, window, [this, sheet] {
-        QGuiApplication::clipboard()->setText(sheet);
-        announce(tr("Copied the score sheet"), notice_);
-    });
-    auto* copy_button = new QPushButton(tr("Copy"));
-    copy_button->setToolTip(tr("Copy the score as a sheet for a spreadsheet (%1)").arg(keys_text(copy)));
-    QObject::connect(copy_button, &QPushButton::clicked, copy, &QAction::trigger);
-    if (auto* box = window->findChild<QDialogButtonBox*>())
-        box->addButton(copy_button, QDialogButtonBox::ActionRole);
-    score_ = window;
-    window->show();
-    announce(exercise_progress(*s) + QStringLiteral(". ") + score_summary(*s), notice_);
+    score_ = score_window(root, *s, run.set_up, [this] { notices_->say(tr("Copied the score sheet")); });
+    score_->show();
+    notices_->say(exercise_progress(*s) + QStringLiteral(". ") + score_summary(*s));
 }
 
 // Beside the status: how far the exercise has come, or its outcome.
 void TolvaneSimulator::show_exercise()
 {
-    const std::optional<Score> s = score(record().current(), line_now());
+    const std::optional<Score> s = score(live.run().record().current(), live.run().line_now());
     exercise_label_->setText(s ? exercise_progress(*s) : QString());
     // The button makes the status line taller in some styles: the window
     // grows to show every box still.
@@ -180,12 +120,7 @@ void TolvaneSimulator::show_exercise()
         if (screen_fit_)
             screen_fit_->refit();
     }
-    if (!run_.exercising())
+    if (!live.run().exercising())
         exercise_timer_.stop();
-    commands_.back->setEnabled(s.has_value() && moments_.size() > 0);
-}
-
-QString TolvaneSimulator::hidden_text()
-{
-    return tr("The forecasts are hidden in this exercise: read the levels");
+    commands_.back->setEnabled(s.has_value() && live.can_go_back());
 }

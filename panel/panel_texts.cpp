@@ -10,6 +10,15 @@
 
 using namespace tolvane;
 
+namespace {
+
+// The main window's words.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(TolvaneSimulator)
+};
+
+}  // namespace
+
 namespace panel_texts {
 
 QString infeed_text(const Counts& c)
@@ -319,6 +328,73 @@ QString back_text(const Moment& moment, bool forecasts_shown)
                "TolvaneSimulator",
                "Back to the warning: %1, %2 before the stop, at %3; the line is paused there.")
         .arg(which, line_texts::duration(moment.run.plot_now() - moment.onset + *stop), at);
+}
+
+QString hidden_text()
+{
+    return QCoreApplication::translate("TolvaneSimulator",
+                                       "The forecasts are hidden in this exercise: read the levels");
+}
+
+ForecastTexts forecast_texts(const Run& run)
+{
+    ForecastTexts texts;
+    if (run.forecasts_hidden()) {
+        texts.stop = hidden_text();
+        texts.boxes.fill(hidden_text());
+        return texts;
+    }
+    const Forecast f = forecast(run.line);
+    const bool running = run.line.running;
+    // Tick 0 is the pending tick, or the one Start would run at once.
+    const double first = run.pending_wait();
+
+    // "Stops in 1 min 40 s: Stopped - No cartons"; "If started now, stops in ...".
+    const bool line_time = run.time_scale() != 1;
+    auto in = [&](double at) {
+        if (at < 0.5)
+            return Words::tr("at once");
+        return (f.approximate ? Words::tr("in about %1") : Words::tr("in %1")).arg(duration(at, line_time));
+    };
+    if (f.stop_tick) {
+        const QString when = in(first + *f.stop_tick);
+        texts.stop = (running ? Words::tr("Stops %1: %2", "when, why")
+                              : Words::tr("If started now, stops %1: %2", "when, why"))
+                         .arg(when, line_texts::status(f.stop_reason));
+    } else {
+        texts.stop = Words::tr("At this speed the line does not stop");
+    }
+    for (std::size_t i = 0; i < STOP_REASON_COUNT; ++i) {
+        const bool fills = supply(static_cast<StopReason>(i)).level == Level::FILLS;
+        QString& tip = texts.boxes[i];
+        if (f.holds_now[i])
+            tip = fills ? Words::tr("Full now") : Words::tr("Empty now");
+        else if (f.limit_tick[i]) {
+            const QString when = in(first + *f.limit_tick[i]);
+            tip = fills ? (running ? Words::tr("Fills %1") : Words::tr("If started now, fills %1")).arg(when)
+                        : (running ? Words::tr("Runs out %1") : Words::tr("If started now, runs out %1"))
+                              .arg(when);
+        } else if (f.stop_tick)
+            tip = fills ? Words::tr("Does not fill before the line stops")
+                        : Words::tr("Does not run out before the line stops");
+        else
+            tip = fills ? Words::tr("Does not fill at this speed")
+                        : Words::tr("Does not run out at this speed");
+    }
+    return texts;
+}
+
+QString outlook_text(const Countdown::Outlook& outlook, bool line_time)
+{
+    if (!outlook.seconds)
+        return Words::tr("If started now: the line does not stop at this speed");
+    const QString box = line_texts::translated(supply(outlook.reason).caption);
+    const QString when = outlook.approximate
+                             ? Words::tr("about %1", "a duration").arg(line_texts::duration(*outlook.seconds))
+                             : line_texts::duration(*outlook.seconds);
+    return (line_time ? Words::tr("If started now, in line time: stops in %1, %2", "when, which box")
+                      : Words::tr("If started now: stops in %1, %2", "when, which box"))
+        .arg(when, box);
 }
 
 }  // namespace panel_texts

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "countdown.h"
 #include "exercise.h"
 #include "packaging_line.h"
 
@@ -59,5 +60,19 @@ QString score_sheet(const tolvane::Score& score, const tolvane::SetUp& set_up);
 // Magazine, 1 min 42 s before the stop, at 2 min 3 s" (how long before the
 // stop only where the forecasts are shown), or to its start.
 QString back_text(const tolvane::Moment& moment, bool forecasts_shown);
+
+// The forecast in words, as of now: the status line's ("Stops in 1 min 40
+// s: Stopped - No cartons"), and each stop reason's box's ("Runs out in
+// ..."); a stopped line's as if started now; in an exercise that hides the
+// forecasts, that they are hidden, in each.
+struct ForecastTexts {
+    QString stop;
+    std::array<QString, tolvane::STOP_REASON_COUNT> boxes;
+};
+ForecastTexts forecast_texts(const tolvane::Run& run);
+// What an exercise that hides the forecasts says in their place.
+QString hidden_text();
+// On a line that stopped with no stop near: where a Start would lead.
+QString outlook_text(const tolvane::Countdown::Outlook& outlook, bool line_time);
 
 }  // namespace panel_texts

@@ -41,15 +41,19 @@ constexpr qint64 BLINK_MS = 200;
 
 }  // namespace
 
-PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
-                       std::function<void(double)> set_reaction, Commands commands, QWidget* parent)
-    : QWidget(parent, Qt::Window), set_up_(std::move(set_up)), set_reaction_(std::move(set_reaction))
+std::array<CommandText, 2> PlanWindow::commands()
+{
+    return {{{tr("&Copy"), tr("Copy the plan's table and plot"), {QKeySequence::Copy}},
+             {tr("Close"), tr("Close the plan"), {QKeySequence::Cancel}}}};
+}
+
+PlanWindow::PlanWindow(LiveRun& live, QWidget* parent) : QWidget(parent, Qt::Window), live_(live)
 {
     setWindowTitle(tr("Plan - Tolvane Simulator"));
     setObjectName(QStringLiteral("plan"));
     auto* outer = new QVBoxLayout(this);
 
-    outer->addLayout(build_controls(reaction));
+    outer->addLayout(build_controls(live_.run().reaction()));
 
     answer_ = new QLabel;
     answer_->setObjectName(QStringLiteral("answer"));
@@ -69,16 +73,20 @@ PlanWindow::PlanWindow(std::function<SetUp()> set_up, double reaction,
     outer->addWidget(table_, 4);
 
     // Copy and Close, their keys in this window wherever the focus is.
-    addActions({commands.copy, commands.close});
-    bind_button(copy_button_, commands.copy);
+    const auto declared = commands();
+    QAction* copy = make_command(*this, declared[COPY], this, [this] { this->copy(); });
+    addActions({copy, make_command(*this, declared[CLOSE], this, [this] { close(); })});
+    bind_button(copy_button_, copy);
     for (QSpinBox* field : std::initializer_list<QSpinBox*>{shift_box_, reaction_box_})
         leave_key_to_window(field, QKeySequence::Copy);
 
     QObject::connect(shift_box_, &QSpinBox::valueChanged, this, [this] { recompute(); });
-    // A new reaction time goes to its owner, who shows it in every field of
-    // it, this one's included (and the plan is worked out again then).
+    // A new reaction time is the operator's, in every field of it, this
+    // one's too (and the plan is worked out again then).
     QObject::connect(reaction_box_, &QSpinBox::valueChanged, this,
-                     [this](int seconds) { set_reaction_(seconds); });
+                     [this](int seconds) { live_.set_reaction(seconds); });
+    QObject::connect(&live_, &LiveRun::operator_changed, this, [this] { follow_reaction(); });
+    QObject::connect(&live_, &LiveRun::set_up_changed, this, [this] { recompute(); });
     keep_text_readable(*this);
     // As wide as the table's columns ask for, where the screen has the room.
     new ScreenFit(*this, [this](QSize room) {
@@ -170,13 +178,14 @@ QChartView* PlanWindow::build_chart()
     return view_;
 }
 
-void PlanWindow::show_reaction(double seconds)
+// The operator's reaction time, whichever window changed it.
+void PlanWindow::follow_reaction()
 {
-    reaction_box_->show_seconds(seconds);
+    if (plan_->reaction() == live_.run().reaction())
+        return;
+    reaction_box_->show_seconds(live_.run().reaction());
     recompute();
 }
-
-void PlanWindow::set_up_changed() { recompute(); }
 
 void PlanWindow::set_shift(double seconds) { shift_box_->setValue(static_cast<int>(std::lround(seconds))); }
 
@@ -185,7 +194,7 @@ bool PlanWindow::computing() const { return !plan_->done(); }
 // A plan afresh; the work goes on in pieces on the event loop.
 void PlanWindow::recompute()
 {
-    plan_ = std::make_unique<Plan>(set_up_(), shift_box_->value(), reaction_box_->value());
+    plan_ = std::make_unique<Plan>(live_.line().set_up, shift_box_->value(), live_.run().reaction());
     refusal_.clear();
     started_.start();
     copied_->clear();

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "commands.h"
+#include "live_run.h"
 #include "plan.h"
 
 class QAction;
@@ -37,21 +39,17 @@ class PlanWindow : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(PlanWindow)
 
 public:
-    // The program's commands that act on this window, whose keys work in it.
-    struct Commands {
-        QAction* copy;
-        QAction* close;
-    };
-    // `set_up`: the set-up in force; `set_reaction`: the operator's reaction
-    // time changed here, for the main window, whose it is too.
-    PlanWindow(std::function<tolvane::SetUp()> set_up, double reaction,
-               std::function<void(double)> set_reaction, Commands commands, QWidget* parent);
+    // From the set-up in force of `live`, with its operator's reaction time,
+    // which the window's field changes too; worked out again as either
+    // changes, whichever window changed it.
+    PlanWindow(LiveRun& live, QWidget* parent);
     ~PlanWindow() override;
 
-    // The operator's reaction time is now `seconds`, whichever window changed
-    // it; the set-up in force changed.
-    void show_reaction(double seconds);
-    void set_up_changed();
+    // Its own commands, Copy and Close, as it makes them and the keyboard
+    // shortcuts list names them.
+    enum Command { COPY, CLOSE };
+    static std::array<CommandText, 2> commands();
+
     void set_shift(double seconds);
 
     bool computing() const;
@@ -72,12 +70,12 @@ private:
     class QHBoxLayout* build_controls(double reaction);
     QChartView* build_chart();
     void recompute();
+    void follow_reaction();
     void work();
     void show_plan();
     std::vector<std::pair<QString, QString>> columns(const tolvane::PlanRow& row) const;
 
-    std::function<tolvane::SetUp()> set_up_;
-    std::function<void(double)> set_reaction_;
+    LiveRun& live_;
     std::unique_ptr<tolvane::Plan> plan_;
     QElapsedTimer started_;  // since the plan was asked for
     class DurationBox* shift_box_ = nullptr;

@@ -273,12 +273,10 @@ void SpeedBox::fixup(QString& text) const
 
 QString SpeedBox::take_note() { return std::exchange(note_, QString()); }
 
-SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<bool(const SetUp&)> apply,
-                         std::function<void(const SetUp&)> exercise, QWidget* parent)
-    : QDialog(parent),
-      line_now_(std::move(line_now)),
-      apply_(std::move(apply)),
-      exercise_(std::move(exercise))
+SetUpWindow::SetUpWindow(LiveRun& live, std::function<bool(const SetUp&)> apply,
+                         std::function<void(const SetUp&)> exercise, const QList<QAction*>& commands,
+                         QWidget* parent)
+    : QDialog(parent), live_(live), apply_(std::move(apply)), exercise_(std::move(exercise))
 {
     setWindowTitle(tr("Set Up the Line - Tolvane Simulator"));
     setObjectName(QStringLiteral("set_up"));
@@ -323,7 +321,12 @@ SetUpWindow::SetUpWindow(std::function<SetUp()> line_now, std::function<bool(con
     scroll->setWidget(content);
     window_layout->addLayout(build_buttons());
 
-    show_set_up(line_now_());
+    addActions(commands);
+    // The set-up in force, however applied; a set-up offered and refused.
+    QObject::connect(&live_, &LiveRun::set_up_changed, this, [this] { show_set_up(live_.line().set_up); });
+    QObject::connect(&live_, &LiveRun::set_up_refused, this,
+                     [this](const QString& why) { show_message(why, true); });
+    show_set_up(live_.line().set_up);
     new ScreenFit(*this, [this](QSize) { return sizeHint(); });
 }
 
@@ -433,7 +436,8 @@ QHBoxLayout* SetUpWindow::build_buttons()
     buttons->addWidget(apply_button);
     buttons->addWidget(close);
     QObject::connect(defaults, &QPushButton::clicked, this, [this] { show_set_up(SetUp{}); });
-    QObject::connect(from_line, &QPushButton::clicked, this, [this] { show_set_up(line_now_()); });
+    QObject::connect(from_line, &QPushButton::clicked, this,
+                     [this] { show_set_up(set_up_of(live_.line())); });
     QObject::connect(copy, &QPushButton::clicked, this, [this] { this->copy(); });
     QObject::connect(paste, &QPushButton::clicked, this, [this] { this->paste(); });
     QObject::connect(apply_button, &QPushButton::clicked, this, [this] {

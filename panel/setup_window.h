@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSpinBox>
 
+#include "live_run.h"
 #include "setup.h"
 
 class QComboBox;
@@ -57,11 +58,12 @@ class SetUpWindow : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(SetUpWindow)
 
 public:
-    // `line_now`: the line as it stands, as a set-up; `apply`: makes a set-up
-    // the one in force.
-    // `exercise`: starts an exercise from a set-up.
-    SetUpWindow(std::function<tolvane::SetUp()> line_now, std::function<bool(const tolvane::SetUp&)> apply,
-                std::function<void(const tolvane::SetUp&)> exercise, QWidget* parent);
+    // Of `live`'s line, showing the set-up in force as it changes; `apply`
+    // makes a set-up the one in force, `exercise` starts an exercise from
+    // one; `commands`: the program's that work in it too.
+    SetUpWindow(LiveRun& live, std::function<bool(const tolvane::SetUp&)> apply,
+                std::function<void(const tolvane::SetUp&)> exercise, const QList<QAction*>& commands,
+                QWidget* parent);
     ~SetUpWindow() override;
 
     tolvane::SetUp set_up() const;
@@ -88,7 +90,7 @@ private:
     class QGroupBox* build_goal();
     void follow();
 
-    std::function<tolvane::SetUp()> line_now_;
+    LiveRun& live_;
     std::function<bool(const tolvane::SetUp&)> apply_;
     std::function<void(const tolvane::SetUp&)> exercise_;
     QComboBox* starting_point_ = nullptr;

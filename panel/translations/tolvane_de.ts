@@ -467,6 +467,22 @@
         <source>incomplete: %1 of %2 rows</source>
         <translation>unvollständig: %1 von %2 Zeilen</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the plan&apos;s table and plot</source>
+        <translation>Tabelle und Diagramm des Plans kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the plan</source>
+        <translation>Den Plan schließen</translation>
+    </message>
 </context>
 <context>
     <name>RunRecordWindow</name>
@@ -814,6 +830,30 @@
     <message>
         <source>Par: running (%)</source>
         <translation>Vergleich: Laufanteil (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy both runs&apos; figures and plots</source>
+        <translation>Kennzahlen und Verläufe beider Läufe kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Levels</source>
+        <translation>&amp;Füllstände kopieren</translation>
+    </message>
+    <message>
+        <source>Copy this run&apos;s levels over time, a row a sample</source>
+        <translation>Die Füllstände dieses Laufs im Zeitverlauf kopieren, eine Zeile je Messpunkt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the run record</source>
+        <translation>Das Laufprotokoll schließen</translation>
     </message>
 </context>
 <context>
@@ -1448,22 +1488,6 @@
         <translation>Version und Lizenz zeigen</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Copy both runs&apos; figures and plots</source>
-        <translation>Kennzahlen und Verläufe beider Läufe kopieren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Close the run record</source>
-        <translation>Das Laufprotokoll schließen</translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
@@ -1814,24 +1838,8 @@ Das Laufprotokoll: %2</translation>
         <translation>Bediener: handelt %1 nach einer Warnung</translation>
     </message>
     <message>
-        <source>Copy &amp;Levels</source>
-        <translation>&amp;Füllstände kopieren</translation>
-    </message>
-    <message>
-        <source>Copy this run&apos;s levels over time, a row a sample</source>
-        <translation>Die Füllstände dieses Laufs im Zeitverlauf kopieren, eine Zeile je Messpunkt</translation>
-    </message>
-    <message>
         <source>Put the line back to the set-up in force, its speed included</source>
         <translation>Die Linie auf die geltende Einrichtung zurücksetzen, samt ihrem Takt</translation>
-    </message>
-    <message>
-        <source>Copy the plan&apos;s table and plot</source>
-        <translation>Tabelle und Diagramm des Plans kopieren</translation>
-    </message>
-    <message>
-        <source>Close the plan</source>
-        <translation>Den Plan schließen</translation>
     </message>
     <message>
         <source>%1, in the plan</source>

@@ -467,6 +467,22 @@
         <source>incomplete: %1 of %2 rows</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the plan&apos;s table and plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the plan</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunRecordWindow</name>
@@ -813,6 +829,30 @@
     </message>
     <message>
         <source>Par: running (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy both runs&apos; figures and plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy this run&apos;s levels over time, a row a sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the run record</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1448,22 +1488,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy both runs&apos; figures and plots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the run record</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Quit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1813,23 +1837,7 @@ The run record: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy &amp;Levels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy this run&apos;s levels over time, a row a sample</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Put the line back to the set-up in force, its speed included</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy the plan&apos;s table and plot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the plan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -24,7 +24,7 @@ struct Driven {
             ++wakes_asked;
         };
         run.hooks.cancel_wake = [this] { wake.reset(); };
-        run.hooks.refresh = [this] { ++refreshes; };
+        run.hooks.update_display = [this] { ++refreshes; };
         run.hooks.fast_forward_ended = [this](Leap how) { ended = how; };
     }
     // The timer fires when its wake-up is due, `late` seconds after.

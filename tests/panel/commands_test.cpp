@@ -65,18 +65,24 @@ TEST_F(Commands, TheShortcutsListNamesEveryCommandWithItsKeys)
 }
 
 // Keys are bound by actions only: no shortcut object, and every action with a
-// key anywhere in the program's windows is one of the listed commands. (The
-// toolkit's own navigation, Tab, Space and the arrows, and the mnemonics that
-// stand underlined in a control's text are no bindings of the program.)
+// key anywhere in the program's windows is one of the main window's listed
+// commands or a window's own, which the list names too. (The toolkit's own
+// navigation, Tab, Space and the arrows, and the mnemonics that stand
+// underlined in a control's text are no bindings of the program.)
 TEST_F(Commands, NoKeyIsBoundAnyOtherWay)
 {
+    const QString list = shortcuts_list();
     sim.open_record();
+    sim.open_plan();
     const QList<QAction*> commands = sim.commands();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_TRUE(top->findChildren<QShortcut*>().isEmpty()) << top->objectName().toStdString();
         for (const QAction* action : top->findChildren<QAction*>()) {
             if (!action->shortcuts().isEmpty()) {
-                EXPECT_TRUE(commands.contains(action)) << action->text().toStdString();
+                EXPECT_TRUE(commands.contains(action) ||
+                            list.contains(
+                                QStringLiteral("</td><td>%1</td>").arg(action->statusTip().toHtmlEscaped())))
+                    << action->text().toStdString();
             }
         }
     }
@@ -205,24 +211,27 @@ const KeyCase KEY_CASES[] = {
          QToolTip::hideText();
          return said && s.line.status == Status::READY;
      }},
-    {"BracketRight", QKeySequence(Qt::Key_BracketRight), {}, [](S& s, W&) { return s.time_scale() == 2; }},
+    {"BracketRight",
+     QKeySequence(Qt::Key_BracketRight),
+     {},
+     [](S& s, W&) { return s.live.run().time_scale() == 2; }},
     {"CtrlShiftUp",
      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up),
      {},
-     [](S& s, W&) { return s.time_scale() == 2; }},
-    {"BracketLeft", QKeySequence(Qt::Key_BracketLeft), [](S& s) { s.set_time_scale(10); },
-     [](S& s, W&) { return s.time_scale() == 5; }},
-    {"CtrlShiftDown", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down), [](S& s) { s.set_time_scale(10); },
-     [](S& s, W&) { return s.time_scale() == 5; }},
+     [](S& s, W&) { return s.live.run().time_scale() == 2; }},
+    {"BracketLeft", QKeySequence(Qt::Key_BracketLeft), [](S& s) { s.live.set_time_scale(10); },
+     [](S& s, W&) { return s.live.run().time_scale() == 5; }},
+    {"CtrlShiftDown", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down),
+     [](S& s) { s.live.set_time_scale(10); }, [](S& s, W&) { return s.live.run().time_scale() == 5; }},
     {"F8", QKeySequence(Qt::Key_F8), [](S& s) { s.line.start(); },
      // on to the first warning, some twenty minutes of line time on
-     [](S& s, W&) { return s.record().current().ticks > 1000 && s.line.running; }},
+     [](S& s, W&) { return s.live.run().record().current().ticks > 1000 && s.line.running; }},
     {"Escape", QKeySequence(Qt::Key_Escape),
      [](S& s) {
          s.line.start();
          s.fast_forward();
      },
-     [](S& s, W&) { return !s.fast_forwarding() && s.line.running; }},
+     [](S& s, W&) { return !s.live.fast_forwarding() && s.line.running; }},
     {"F9",
      QKeySequence(Qt::Key_F9),
      {},

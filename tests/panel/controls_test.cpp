@@ -96,7 +96,7 @@ TEST_F(Controls, ClickOnTheSelectedModeStopsAndResetsTheLine)
     ASSERT_TRUE(sim.line.running);
     click("1-Pack");
     EXPECT_FALSE(sim.line.running);
-    EXPECT_FALSE(sim.tick_timer().isActive());
+    EXPECT_FALSE(sim.live.timer().isActive());
     EXPECT_EQ(sim.line.mode, tolvane::PackMode::ONE_PACK);
     EXPECT_TRUE(button<QRadioButton>("1-Pack")->isChecked());
     EXPECT_EQ(text(sim.speed_label), "Line Speed: 60 devices/min (100%)");
@@ -107,13 +107,13 @@ TEST_F(Controls, ClickOnTheSelectedModeStopsAndResetsTheLine)
 TEST_F(Controls, PauseAndResetCancelThePendingTick)
 {
     click("Start");
-    EXPECT_TRUE(sim.tick_timer().isActive());
+    EXPECT_TRUE(sim.live.timer().isActive());
     click("Pause");
-    EXPECT_FALSE(sim.tick_timer().isActive());
+    EXPECT_FALSE(sim.live.timer().isActive());
     click("Start");
-    EXPECT_TRUE(sim.tick_timer().isActive());
+    EXPECT_TRUE(sim.live.timer().isActive());
     click("Reset");
-    EXPECT_FALSE(sim.tick_timer().isActive());
+    EXPECT_FALSE(sim.live.timer().isActive());
 }
 
 TEST_F(Controls, ReplaceFullPalletIsClickableOnlyWhenFull)
@@ -142,7 +142,7 @@ TEST_F(Controls, LineRunsFromTheRealTimer)
     EXPECT_EQ(text(sim.status_label), "Status: Running");
     EXPECT_EQ(text(sim.current_carton_label), "3 / 4 devices");
     click("Pause");
-    QSignalSpy fired(&sim.tick_timer(), &QTimer::timeout);
+    QSignalSpy fired(&sim.live.timer(), &QTimer::timeout);
     QTest::qWait(1300);  // a cancelled tick must not arrive late
     EXPECT_EQ(fired.count(), 0);
 }
@@ -169,10 +169,10 @@ TEST_P(ModeChoices, EndOneRun)
     sim.line.speed_factor = 2;
     sim.line.start();  // a run is kept once it has run a tick
     sim.line.pause();
-    const int run = sim.record().current().number;
+    const int run = sim.live.run().record().current().number;
     c.act(button<QRadioButton>(c.button));
-    EXPECT_EQ(sim.record().current().number, run + 1)
-        << "runs ended: " << sim.record().current().number - run;
+    EXPECT_EQ(sim.live.run().record().current().number, run + 1)
+        << "runs ended: " << sim.live.run().record().current().number - run;
     EXPECT_EQ(tolvane::text(sim.line.mode), c.button);
     EXPECT_TRUE(button<QRadioButton>(c.button)->isChecked());
     EXPECT_EQ(sim.line.speed_factor, 1.0);

@@ -103,7 +103,7 @@ TEST_F(ExerciseTest, ATrainersRoundWithTheKeyboardAlone)
     ASSERT_TRUE(becomes_active(brief));
     QTest::keyClick(brief, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window_named("brief"); }));
-    EXPECT_FALSE(sim.operator_on());
+    EXPECT_FALSE(sim.live.run().operator_on());
     EXPECT_EQ(text(progress()), "Exercise: 0 min of 30 min, 0 stops");
 
     // Missed: the cartons run out 1 min 43 s in, and the line stands.
@@ -179,7 +179,7 @@ TEST_F(ExerciseTest, ForecastsHidden)
     QTest::keyClick(&window, Qt::Key_F7);
     EXPECT_EQ(sim.status_label->findChild<QWidget*>(QStringLiteral("notice"))->accessibleName(),
               "The forecasts are hidden in this exercise: read the levels");
-    EXPECT_EQ(sim.record().current().exercise->forecasts_asked, 1);
+    EXPECT_EQ(sim.live.run().record().current().exercise->forecasts_asked, 1);
     // The stop is marked all the same: it is no forecast.
     run_for(100);
     EXPECT_EQ(text(note), "First out: stopped the line");
@@ -204,16 +204,16 @@ TEST_F(ExerciseTest, WhatEndsAnExerciseAsksFirst)
         answer = false;
         end();
         EXPECT_EQ(asked.size(), 1);
-        EXPECT_TRUE(sim.run().exercising());
+        EXPECT_TRUE(sim.live.run().exercising());
         EXPECT_TRUE(sim.line.running);
         EXPECT_EQ(sim.line.mode, tolvane::PackMode::FOUR_PACK);
-        EXPECT_FALSE(sim.operator_on());
+        EXPECT_FALSE(sim.live.run().operator_on());
         EXPECT_TRUE(button<QRadioButton>("4-Pack")->isChecked());
         answer = true;
         end();
-        EXPECT_FALSE(sim.run().exercising());
+        EXPECT_FALSE(sim.live.run().exercising());
         EXPECT_TRUE(text_of("score").contains("Exercise given up")) << text_of("score").toStdString();
-        if (sim.operator_on())
+        if (sim.live.run().operator_on())
             sim.set_operator_on(false);
         if (sim.line.mode != tolvane::PackMode::FOUR_PACK)
             click("4-Pack");
@@ -295,8 +295,8 @@ TEST_F(ExerciseTest, TheScoreSheetCopies)
     QTest::keySequence(score, QKeySequence::Copy);
     const QString sheet = QGuiApplication::clipboard()->text();
     const QStringList lines = sheet.split(QLatin1Char('\n'));
-    EXPECT_EQ(lines[0],
-              "Set-up\t" + QString::fromStdString(tolvane::write_set_up(sim.record().current().set_up)));
+    EXPECT_EQ(lines[0], "Set-up\t" + QString::fromStdString(
+                                         tolvane::write_set_up(sim.live.run().record().current().set_up)));
     EXPECT_TRUE(lines.contains("Trainee\t'=Ana Lima")) << sheet.toStdString();
     EXPECT_TRUE(lines.contains("Goal: span (s)\t1800\tGoal: standing allowed (s)\t0\tForecasts\tshown"));
     const qsizetype header =
@@ -317,7 +317,8 @@ TEST_F(ExerciseTest, TheScoreSheetCopies)
     EXPECT_TRUE(sim.record_window()->copy_text().endsWith(sheet));
     {
         const InGerman in_german;
-        const std::optional<tolvane::Score> s = tolvane::score(sim.record().current(), sim.run().line_now());
+        const std::optional<tolvane::Score> s =
+            tolvane::score(sim.live.run().record().current(), sim.live.run().line_now());
         EXPECT_TRUE(panel_texts::score_sheet(*s, cartons)
                         .contains("Faltschachtelmagazin\t0,0\t\t\tverpasst\t1697,0"));
     }

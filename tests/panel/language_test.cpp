@@ -25,6 +25,7 @@
 #include "panel_fixture.h"
 #include "plan_window.h"
 #include "run_record_window.h"
+#include "supplies.h"
 #include "translations.h"
 #include "widgets.h"
 
@@ -81,7 +82,7 @@ QStringList every_text()
     sim.line.start();
     while (sim.line.running) {
         clock += 1;
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
     sim.update_display();
@@ -229,7 +230,7 @@ TEST(Language, CopyInGermanGivesGermanNumbers)
     sim.line.start();
     for (int i = 0; i < 10; ++i) {
         clock += 1;
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
     sim.line.pause();

@@ -81,8 +81,8 @@ protected:
     static void ticks(TolvaneSimulator& sim, int n)
     {
         for (int i = 0; i < n; ++i) {
-            sim.tick_timer().stop();
-            sim.timer_tick();
+            sim.live.timer().stop();
+            sim.live.fire();
             settle();
         }
     }
@@ -326,7 +326,7 @@ TEST_P(Looks, RunRecordTextsReadInEveryState)
     sim.line.start();
     for (int i = 0; i < 30; ++i) {
         clock += 1;
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
     sim.line.pause();

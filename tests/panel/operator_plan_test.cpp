@@ -43,7 +43,7 @@ TEST_F(OperatorTest, TheSwitchAndWhatTheWindowSays)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(text(operator_label()), "");
     QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_TRUE(sim.operator_on());
+    EXPECT_TRUE(sim.live.run().operator_on());
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(text(operator_label()), "Operator: acts 1 min 0 s after a warning");
     QSpinBox* reaction = nullptr;
@@ -52,10 +52,10 @@ TEST_F(OperatorTest, TheSwitchAndWhatTheWindowSays)
             reaction = spin;
     ASSERT_NE(reaction, nullptr);
     reaction->setValue(90);
-    EXPECT_EQ(sim.operator_reaction(), 90);
+    EXPECT_EQ(sim.live.run().reaction(), 90);
     EXPECT_EQ(text(operator_label()), "Operator: acts 1 min 30 s after a warning");
     box->click();
-    EXPECT_FALSE(sim.operator_on());
+    EXPECT_FALSE(sim.live.run().operator_on());
     EXPECT_EQ(text(operator_label()), "");
 }
 
@@ -86,18 +86,18 @@ TEST_P(LiveEqualsPlan, CountsStopsAndTimes)
     sim.apply_set_up(s);
     sim.set_operator_reaction(p.reaction);
     sim.set_operator_on(true);
-    sim.set_time_scale(60);
+    sim.live.set_time_scale(60);
     click("Start");
     const double line_time = p.hours * 3600;
     // The live run: as much line time as the shift.
-    while (sim.plot_now() < line_time - 1e-9) {
-        const double before = sim.plot_now();
+    while (sim.live.run().plot_now() < line_time - 1e-9) {
+        const double before = sim.live.run().plot_now();
         run_for(std::min(60.0, (line_time - before) / 60));
-        if (sim.plot_now() == before)
+        if (sim.live.run().plot_now() == before)
             break;
     }
-    const tolvane::RunRecord::Run& live = sim.record().current();
-    const tolvane::RunFigures live_figures = tolvane::figures(live, sim.line_now());
+    const tolvane::RunRecord::Run& live = sim.live.run().record().current();
+    const tolvane::RunFigures live_figures = tolvane::figures(live, sim.live.run().line_now());
 
     tolvane::Shift shift(s, line_time, p.reaction);
     while (!shift.run(100'000)) {
@@ -234,7 +234,7 @@ TEST_F(PlanTest, RecomputesInPiecesOnEveryChange)
     shift->setValue(3600);  // an hour: quick to work out, under the sanitizers too
     until_done(plan);
     reaction->setValue(180);
-    EXPECT_EQ(sim.operator_reaction(), 180);
+    EXPECT_EQ(sim.live.run().reaction(), 180);
     EXPECT_TRUE(plan->computing());
     until_done(plan);
     EXPECT_TRUE(plan->findChild<QLabel*>(QStringLiteral("answer"))->text().contains("acts 3 min 0 s"));
@@ -276,7 +276,7 @@ TEST_F(OperatorTest, TheRecordCopiesTheLevelsOverTime)
     click("Start");
     for (int i = 0; i < 20 && sim.line.running; ++i) {
         clock += 1;
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
     sim.open_record();

@@ -68,12 +68,12 @@ protected:
     void run_for(double seconds, const std::function<void()>& after_each = {})
     {
         const double end = clock + seconds;
-        while (const std::optional<double> due = sim.tick_due()) {
+        while (const std::optional<double> due = sim.live.due()) {
             if (*due > end + 1e-9)
                 break;
             clock = std::max(clock, *due);
-            sim.tick_timer().stop();
-            sim.timer_tick();
+            sim.live.timer().stop();
+            sim.live.fire();
             QCoreApplication::processEvents();
             if (after_each)
                 after_each();

@@ -69,7 +69,7 @@ protected:
                 ->isChecked(),
             true);
         // One tick pending exactly while the line runs.
-        ASSERT_EQ(sim.tick_timer().isActive(), l.running);
+        ASSERT_EQ(sim.live.timer().isActive(), l.running);
     }
 };
 
@@ -115,8 +115,8 @@ TEST_F(RandomClicks, EveryReadoutFollowsTheLine)
             const std::size_t choice = pick(rng);
             if (choice == 0) {
                 done += '.';
-                if (sim.tick_timer().isActive()) {
-                    sim.tick_timer().stop();  // as if it fired
+                if (sim.live.timer().isActive()) {
+                    sim.live.timer().stop();  // as if it fired
                     sim.line.tick();
                 }
             } else {

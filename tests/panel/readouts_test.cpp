@@ -152,9 +152,9 @@ TEST_F(Readouts, TimerTickSchedulesTheNextTickBeforeTheRefresh)
 {
     click("Start");
     const std::string before = text(sim.infeed_label);
-    sim.tick_timer().stop();
-    sim.timer_tick();
-    EXPECT_TRUE(sim.tick_timer().isActive());
+    sim.live.timer().stop();
+    sim.live.fire();
+    EXPECT_TRUE(sim.live.timer().isActive());
     EXPECT_EQ(sim.line.total_infeed_devices(), 1348);
     EXPECT_EQ(text(sim.infeed_label), before);
     settle();
@@ -170,8 +170,8 @@ TEST_F(Readouts, TickLeavesPaintingToTheEventLoop)
     PaintCounter counter;
     for (QWidget* bar : window.findChildren<QWidget*>(QLatin1String(LEVEL_BAR_NAME)))
         bar->installEventFilter(&counter);
-    sim.tick_timer().stop();
-    sim.timer_tick();  // one device: the carton and outfeed bars change
+    sim.live.timer().stop();
+    sim.live.fire();  // one device: the carton and outfeed bars change
     EXPECT_EQ(counter.paints, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }));
 }
@@ -191,7 +191,7 @@ TEST_F(Readouts, SizedOnceForTheirLongestTexts)
     sim.line.start();
     for (int tick = 0; tick < 200 && sim.line.running; ++tick)
         sim.line.tick();  // each refreshes the panel
-    sim.tick_timer().stop();
+    sim.live.timer().stop();
     ASSERT_LT(sim.line.total_infeed_devices(), 999);
     for (qsizetype i = 0; i < readouts.size(); ++i)
         EXPECT_EQ(readouts[i]->sizeHint(), hints[static_cast<std::size_t>(i)]) << text(readouts[i]);

@@ -47,7 +47,7 @@ protected:
             clock += 1;
             sim.line.tick();
         }
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
     }
 
     // F9 on the main window, as the user presses it there.
@@ -276,7 +276,7 @@ TEST_F(RecordTest, FinishedRunBesideThePresentOne)
             clock += 1;
             sim.line.tick();
         }
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         record->resize(1360, 860);
         record->refresh();
         QTest::qWait(100);  // the legends lay out again
@@ -615,7 +615,7 @@ TEST_P(ExtremeSpeed, AxesAndFiguresStayFinite)
             clock += 1;
             sim.line.tick();
         }
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         clock += 10;
         if (run == 0)
             click("Reset");
@@ -788,10 +788,10 @@ TEST_F(RecordTest, ALongRunDrawsItsLevelsInTheOrderTheyCame)
     sim.line.start();
     for (int i = 0; i < 6000 && sim.line.running; ++i) {
         clock += 1;
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
-    ASSERT_GT(sim.record().current().ticks_a_sample, 1);
+    ASSERT_GT(sim.live.run().record().current().ticks_a_sample, 1);
     RunRecordWindow* record = open();
     ASSERT_NE(record, nullptr);
     for (QLineSeries* series : series_of<QLineSeries>(record->chart(RunRecordWindow::PRESENT))) {

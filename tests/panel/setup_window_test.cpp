@@ -50,7 +50,7 @@ protected:
     {
         while (sim.line.running) {
             clock += 1;
-            sim.tick_timer().stop();
+            sim.live.timer().stop();
             sim.line.tick();
         }
     }
@@ -224,7 +224,7 @@ TEST_F(SetUpTest, ResetReturnsToItAndTheRunIsNamedAfterIt)
     click("Start");
     for (int i = 0; i < 20; ++i) {
         clock += 1;
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
     click("Speed +10%");

@@ -12,7 +12,7 @@ TEST_F(Startup, WindowShowsTheStartStateStopped)
     EXPECT_FALSE(button<QRadioButton>("1-Pack")->isChecked());
     EXPECT_FALSE(sim.pallet_button->isEnabled());
     EXPECT_FALSE(sim.line.running);
-    EXPECT_FALSE(sim.tick_timer().isActive());
+    EXPECT_FALSE(sim.live.timer().isActive());
 
     const std::pair<QLabel*, const char*> readouts[] = {
         {sim.speed_label, "Line Speed: 60 devices/min (100%)"},
@@ -52,8 +52,8 @@ TEST_F(Startup, StatusLineIsBoldArialElevenPoints)
 
 TEST_F(Startup, TickTimerIsOneShotAndPrecise)
 {
-    EXPECT_TRUE(sim.tick_timer().isSingleShot());
-    EXPECT_EQ(sim.tick_timer().timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(sim.live.timer().isSingleShot());
+    EXPECT_EQ(sim.live.timer().timerType(), Qt::PreciseTimer);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(StopNotice, ShownOnceForEachStop)
     // and stops again, and says so again (after the warning of it).
     click("Start");
     while (sim.line.running) {
-        sim.tick_timer().stop();  // as if it fired
+        sim.live.timer().stop();  // as if it fired
         sim.line.tick();
     }
     EXPECT_EQ(show_counter.said.filter(QStringLiteral("Stopped")),

@@ -25,10 +25,10 @@ protected:
     // The event loop until the line stops: the clock is at the tick that stopped it.
     void run_to_the_stop()
     {
-        while (const std::optional<double> due = sim.tick_due()) {
+        while (const std::optional<double> due = sim.live.due()) {
             clock = std::max(clock, *due);
-            sim.tick_timer().stop();
-            sim.timer_tick();
+            sim.live.timer().stop();
+            sim.live.fire();
             QCoreApplication::processEvents();
         }
     }
@@ -45,7 +45,7 @@ protected:
         QToolTip::hideText();
         return widget->toolTip().section(QLatin1Char('\n'), 0, 0);
     }
-    long devices() const { return sim.record().current().devices; }
+    long devices() const { return sim.live.run().record().current().devices; }
 };
 
 // However long after a stop the line is started again, at any time scale,
@@ -58,7 +58,7 @@ TEST_F(StopTime, ARestartRunsNoneOfTheTimeTheLineStood)
             SCOPED_TRACE(
                 QStringLiteral("x%1, restarted %2 s after the stop").arg(scale).arg(delay).toStdString());
             click("Reset");
-            sim.set_time_scale(scale);
+            sim.live.set_time_scale(scale);
             sim.line.cartons = 1;  // four devices, then the fifth stops it
             sim.update_display();
             click("Start");
@@ -85,9 +85,10 @@ TEST_F(StopTime, RecordedTimeKeepsToTheWallClockTimesTheScale)
     sim.line.speed_up();
     click("Start");
     QTest::keyClick(&window, Qt::Key_F8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.fast_forwarding(); }, 20'000));
-    const double fast_forwarded = tolvane::plot_now(sim.record().current(), sim.line_now());
-    sim.set_time_scale(60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.live.fast_forwarding(); }, 20'000));
+    const double fast_forwarded =
+        tolvane::plot_now(sim.live.run().record().current(), sim.live.run().line_now());
+    sim.live.set_time_scale(60);
     const double start = clock;
     const char* refills[] = {"+5 Trays", "Clear Outfeed", "+20 Cartons", "+100 IFUs", "10 Cases"};
     int stops = 0;
@@ -105,7 +106,7 @@ TEST_F(StopTime, RecordedTimeKeepsToTheWallClockTimesTheScale)
     }
     // A tick counts the second it begins, so the record may be up to that
     // second ahead of the clock.
-    const double recorded = tolvane::plot_now(sim.record().current(), sim.line_now());
+    const double recorded = tolvane::plot_now(sim.live.run().record().current(), sim.live.run().line_now());
     const double bound = fast_forwarded + (clock - start) * 60;
     EXPECT_GT(stops, 5);
     EXPECT_LE(recorded, bound + 1);
@@ -132,7 +133,7 @@ protected:
             GetParam().speed_steps > 0 ? sim.line.speed_up() : sim.line.speed_down();
         // Some 10 min at 100 %: the countdown begins well after what Start said.
         sim.line.cartons = 150;
-        sim.set_time_scale(GetParam().scale);
+        sim.live.set_time_scale(GetParam().scale);
         sim.update_display();
     }
     // The duration the carton box counts down, if it does.
@@ -178,7 +179,7 @@ TEST_P(EveryPlace, SaysTheSameTimeToTheStop)
     click("Start");
     notice("warning_notice")->setAccessibleName({});
     QTest::keyClick(&window, Qt::Key_F8);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.fast_forwarding(); }, 20'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sim.live.fast_forwarding(); }, 20'000));
     EXPECT_EQ(box_duration(), at_onset);
     // Said once two seconds have passed since the fast-forward was.
     run_for(3);

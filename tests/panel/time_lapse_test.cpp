@@ -21,7 +21,7 @@ protected:
     // Lets a fast-forward run to its end.
     void until_fast_forward_ends()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.fast_forwarding(); }, 20'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sim.live.fast_forwarding(); }, 20'000));
     }
 };
 
@@ -40,16 +40,16 @@ TEST_F(TimeLapse, KeysAndTheControlSetTheScaleAndScreenReadersHearIt)
     };
     for (const auto& [key, scale] : presses) {
         QTest::keySequence(&window, key);
-        EXPECT_EQ(sim.time_scale(), scale) << key.toString().toStdString();
+        EXPECT_EQ(sim.live.run().time_scale(), scale) << key.toString().toStdString();
         EXPECT_EQ(scale_box()->currentText(), QStringLiteral("Time x%1").arg(scale));
     }
     EXPECT_EQ(notice()->accessibleName(), "Time x10");
     scale_box()->setCurrentIndex(1);  // as the mouse chooses it
-    EXPECT_EQ(sim.time_scale(), 2);
+    EXPECT_EQ(sim.live.run().time_scale(), 2);
     // Kept across Reset and a change of mode.
     click("Reset");
     click("1-Pack");
-    EXPECT_EQ(sim.time_scale(), 2);
+    EXPECT_EQ(sim.live.run().time_scale(), 2);
     EXPECT_EQ(sim.line.speed_factor, 1.0);
 }
 
@@ -59,26 +59,26 @@ TEST_F(TimeLapse, KeysAndTheControlSetTheScaleAndScreenReadersHearIt)
 TEST_F(TimeLapse, TicksFollowTheWallClockScheduleAboveXOne)
 {
     click("Start");
-    EXPECT_EQ(sim.tick_timer().interval(), 1000);
+    EXPECT_EQ(sim.live.timer().interval(), 1000);
     click("Pause");
-    sim.set_time_scale(60);
+    sim.live.set_time_scale(60);
     clock = 10;
     click("Start");
-    EXPECT_EQ(sim.tick_timer().interval(), 17);  // due at 16.67 ms
+    EXPECT_EQ(sim.live.timer().interval(), 17);  // due at 16.67 ms
     clock = 10.020;                              // fires 3.3 ms late
-    sim.tick_timer().stop();
-    sim.timer_tick();
-    EXPECT_EQ(sim.tick_timer().interval(), 13);  // due at 33.33 ms, to the nearest
+    sim.live.timer().stop();
+    sim.live.fire();
+    EXPECT_EQ(sim.live.timer().interval(), 13);  // due at 33.33 ms, to the nearest
     clock = 10.034;
-    sim.tick_timer().stop();
-    sim.timer_tick();
-    EXPECT_EQ(sim.tick_timer().interval(), 16);  // due at 50 ms
+    sim.live.timer().stop();
+    sim.live.fire();
+    EXPECT_EQ(sim.live.timer().interval(), 16);  // due at 50 ms
     // Back to x1 mid-chain: the pending tick keeps its share of a second.
-    sim.set_time_scale(1);
+    sim.live.set_time_scale(1);
     clock = 10.051;
-    sim.tick_timer().stop();
-    sim.timer_tick();
-    EXPECT_EQ(sim.tick_timer().interval(), 1000);
+    sim.live.timer().stop();
+    sim.live.fire();
+    EXPECT_EQ(sim.live.timer().interval(), 1000);
 }
 
 // Countdowns and durations say they are line time while it runs faster.
@@ -88,10 +88,10 @@ TEST_F(TimeLapse, DurationsSayLineTime)
     sim.update_display();
     click("Start");
     EXPECT_EQ(text(note_of(sim.carton_frame)), "Stops the line in 1 min 43 s");
-    sim.set_time_scale(10);
+    sim.live.set_time_scale(10);
     EXPECT_EQ(text(note_of(sim.carton_frame)), "Stops the line in 1 min 43 s of line time");
     EXPECT_EQ(text(coming()), "Next, in line time: Carton Magazine in 1 min 43 s");
-    sim.set_time_scale(1);
+    sim.live.set_time_scale(1);
     EXPECT_EQ(text(coming()), "Next: Carton Magazine in 1 min 43 s");
 }
 
@@ -99,20 +99,20 @@ TEST_F(TimeLapse, DurationsSayLineTime)
 // onset, and goes on at x1 from there.
 TEST_F(TimeLapse, FastForwardStopsAtTheFirstOnsetAndGoesOnAtXOne)
 {
-    sim.set_time_scale(30);
+    sim.live.set_time_scale(30);
     click("Start");
     QTest::keyClick(&window, Qt::Key_F8);
-    EXPECT_TRUE(sim.fast_forwarding());
+    EXPECT_TRUE(sim.live.fast_forwarding());
     until_fast_forward_ends();
     EXPECT_TRUE(sim.line.running);
     EXPECT_EQ(text(note_of(sim.infeed_frame)), "Stops the line in 2 min 0 s");
-    EXPECT_EQ(sim.time_scale(), 1);
-    EXPECT_TRUE(sim.tick_timer().isActive());
-    EXPECT_EQ(sim.tick_timer().interval(), 1000);
+    EXPECT_EQ(sim.live.run().time_scale(), 1);
+    EXPECT_TRUE(sim.live.timer().isActive());
+    EXPECT_EQ(sim.live.timer().interval(), 1000);
     // The Start tick and 1230 ticks of line time, each a second of running:
     // the pending tick is a second away, and the stop 120 s.
-    EXPECT_EQ(sim.record().current().ticks, 1231);
-    EXPECT_EQ(sim.record().current().running_s, 1231);
+    EXPECT_EQ(sim.live.run().record().current().ticks, 1231);
+    EXPECT_EQ(sim.live.run().record().current().running_s, 1231);
 
     // With a warning showing, F8 runs to the next onset: the outfeed's.
     QTest::keyClick(&window, Qt::Key_F8);
@@ -132,7 +132,7 @@ TEST_F(TimeLapse, FastForwardStopsAtTheFirstOnsetAndGoesOnAtXOne)
     until_fast_forward_ends();
     EXPECT_FALSE(sim.line.running);
     EXPECT_EQ(text(sim.status_label), "Status: Stopped - No infeed trays");
-    EXPECT_FALSE(sim.tick_timer().isActive());
+    EXPECT_FALSE(sim.live.timer().isActive());
 }
 
 // F8 again, Escape, Pause or a supply action end it where the line is.
@@ -149,12 +149,12 @@ TEST_F(TimeLapse, FastForwardEndsOnTheOperatorsWord)
         click("Reset");
         click("Start");
         QTest::keyClick(&window, Qt::Key_F8);  // its ticks run once the event loop has the hand
-        ASSERT_TRUE(sim.fast_forwarding());
+        ASSERT_TRUE(sim.live.fast_forwarding());
         end();
-        EXPECT_FALSE(sim.fast_forwarding());
-        const long ticks = sim.record().current().ticks;
+        EXPECT_FALSE(sim.live.fast_forwarding());
+        const long ticks = sim.live.run().record().current().ticks;
         QTest::qWait(150);
-        EXPECT_LE(sim.record().current().ticks, ticks + 1);  // at x1 now, or paused
+        EXPECT_LE(sim.live.run().record().current().ticks, ticks + 1);  // at x1 now, or paused
     }
 }
 
@@ -167,12 +167,12 @@ TEST_F(TimeLapse, FastForwardEndsAfterAnHourWithoutAWarning)
     QTest::keyClick(&window, Qt::Key_F8);
     until_fast_forward_ends();
     EXPECT_TRUE(sim.line.running);
-    EXPECT_EQ(sim.record().current().ticks, 1 + 3600);
+    EXPECT_EQ(sim.live.run().record().current().ticks, 1 + 3600);
     EXPECT_EQ(notice()->accessibleName(), "No stop and no warning within an hour of line time");
     // Pressed on a stopped line it only says what it needs.
     click("Pause");
     QTest::keyClick(&window, Qt::Key_F8);
-    EXPECT_FALSE(sim.fast_forwarding());
+    EXPECT_FALSE(sim.live.fast_forwarding());
     EXPECT_EQ(notice()->accessibleName(), "Fast-forward runs a running line: press Start first");
 }
 

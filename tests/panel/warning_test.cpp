@@ -44,7 +44,7 @@ protected:
     {
         for (int i = 0; i < n && sim.line.running; ++i) {
             clock += 1;
-            sim.tick_timer().stop();  // as if it fired
+            sim.live.timer().stop();  // as if it fired
             sim.line.tick();
         }
     }
@@ -208,7 +208,7 @@ TEST_F(Heard, EachBoxButtonDescribesWhatItDoes)
         EXPECT_EQ(description(name), does);
     click("Start");
     for (int i = 0; i < 5; ++i) {
-        sim.tick_timer().stop();
+        sim.live.timer().stop();
         sim.line.tick();
     }
     for (const auto& [name, does] : buttons)
@@ -337,7 +337,7 @@ protected:
     {
         for (int i = 0; i < n && sim.line.running; ++i) {
             clock += 1;
-            sim.tick_timer().stop();  // as if it fired
+            sim.live.timer().stop();  // as if it fired
             sim.line.tick();
         }
     }
@@ -398,7 +398,7 @@ TEST_F(Coincidence, BothBoxesCountDownInOrderAndBothAreMarkedAtTheStop)
     EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Also full: stops the line too");
     EXPECT_EQ(text(coming()), "If started now: Tray Outfeed in 26 s");
     sim.line.start();
-    sim.tick_timer().stop();
+    sim.live.timer().stop();
     EXPECT_EQ(text(note_of(sim.outfeed_frame)), "Stops the line in 26 s");
     ticks(30);
     EXPECT_EQ(text(sim.status_label), "Status: Stopped - Tray outfeed full");
@@ -508,8 +508,8 @@ TEST_F(Heard, BarsAnswerForTheirValueAndSendNone)
     });
     click("Start");
     for (int i = 0; i < 10; ++i) {
-        sim.tick_timer().stop();
-        sim.timer_tick();
+        sim.live.timer().stop();
+        sim.live.fire();
         settle();
     }
     QAccessible::installUpdateHandler(before);
