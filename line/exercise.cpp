@@ -13,7 +13,7 @@ Par par_of(const SetUp& set_up, const Goal& goal)
 {
     SetUp start = set_up;
     start.goal.reset();
-    Shift shift(start, goal.span, goal.par);
+    Shift shift(start, goal.span, goal.par_reaction);
     while (!shift.run(1'000'000)) {
     }
     const RunFigures f = shift.figures();

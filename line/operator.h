@@ -30,7 +30,6 @@ class PackagingLine;
 class Operator {
 public:
     static constexpr double DEFAULT_REACTION = 60;
-    static constexpr double MOST_REACTION = SLOWEST_REACTION;
 
     explicit Operator(double reaction = DEFAULT_REACTION) : reaction_(reaction) {}
     double reaction() const { return reaction_; }

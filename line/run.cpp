@@ -326,7 +326,7 @@ void Run::set_operator(bool on)
 
 bool Run::set_reaction(double seconds)
 {
-    seconds = std::clamp(seconds, 0.0, Operator::MOST_REACTION);
+    seconds = std::clamp(seconds, 0.0, static_cast<double>(SLOWEST_REACTION));
     if (seconds == operator_.reaction())
         return false;
     operator_.set_reaction(seconds);

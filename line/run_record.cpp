@@ -34,7 +34,8 @@ void RunRecord::note(const PackagingLine& line, LineEvent event, double now)
             run_.devices += devices;
             run_.cartons += last_[CARTONS] - left[CARTONS];
             run_.cases += last_[CASES] - left[CASES];
-            if (last_[PALLET_CASES] < PALLET_CAPACITY && left[PALLET_CASES] >= PALLET_CAPACITY)
+            // A tick fills one pallet at most: the line stops as it does.
+            if (left[PALLET_CASES] > last_[PALLET_CASES] && line.holds(StopReason::PALLET_FULL))
                 ++run_.pallets;
             last_ = left;
             if (max_samples_ > 0)

@@ -113,7 +113,7 @@ constexpr std::array<SetUpField, SET_UP_FIELD_COUNT + GOAL_FIELD_COUNT> SET_UP_F
     {P::SPAN, "span", G::COUNT, nullptr, &Goal::span, fixed<SHORTEST_SPAN>, fixed<LONGEST_SPAN>, nullptr},
     {P::STANDING, "standing", G::COUNT, nullptr, &Goal::standing, zero, most_standing, nullptr},
     {P::HELP, "help", G::SHOWN, nullptr, nullptr, zero, zero, nullptr},
-    {P::PAR, "par", G::COUNT, nullptr, &Goal::par, zero, fixed<SLOWEST_PAR>, nullptr},
+    {P::PAR, "par", G::COUNT, nullptr, &Goal::par_reaction, zero, fixed<SLOWEST_REACTION>, nullptr},
 }};
 
 // The rows stand in the order of the fields, so that a field's row is found

@@ -19,15 +19,14 @@ namespace tolvane {
 // allowed; whether the trainee sees the forecasts; and the reaction time of
 // the model operator whose run is the par.
 struct Goal {
-    int span = 1800;   // seconds
-    int standing = 0;  // seconds of standing allowed, in all
-    bool help = true;  // the countdowns, the forecast and what is said of them
-    int par = 60;      // seconds
+    int span = 1800;        // seconds
+    int standing = 0;       // seconds of standing allowed, in all
+    bool help = true;       // the countdowns, the forecast and what is said of them
+    int par_reaction = 60;  // seconds: the reaction time of the operator whose run is the par
     bool operator==(const Goal&) const = default;
 };
 inline constexpr int SHORTEST_SPAN = 60;
 inline constexpr int LONGEST_SPAN = 24 * 3600;
-inline constexpr int SLOWEST_PAR = SLOWEST_REACTION;
 
 // The state a run starts from: every supply's and buffer's level, the
 // progress of the carton, the case and the pallet, the mode and the speed.

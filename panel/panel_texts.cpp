@@ -160,7 +160,7 @@ QString score_summary(const Score& score)
     const QString par =
         QCoreApplication::translate(
             "TolvaneSimulator", "An operator acting %1 after each warning: %n stops, %2.", nullptr, par_stops)
-            .arg(line_texts::duration(score.goal.par), percent(score.par.running_share));
+            .arg(line_texts::duration(score.goal.par_reaction), percent(score.par.running_share));
     return you + QLatin1Char(' ') + par;
 }
 
@@ -289,9 +289,9 @@ QString score_sheet(const Score& score, const SetUp& set_up)
         line({name, value});
     line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Running (s)")), seconds(score.running_s),
           tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Standing (s)")), seconds(score.standing_s)});
-    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: reaction time (s)")), QString::number(g.par),
-          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: stops")), QString::number(score.par.stops),
-          tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: running (%)")),
+    line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: reaction time (s)")),
+          QString::number(g.par_reaction), tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: stops")),
+          QString::number(score.par.stops), tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Par: running (%)")),
           local_fixed(score.par.running_share * 100, 1)});
     text += QLatin1Char('\n');
     line({tr_sheet(QT_TRANSLATE_NOOP("ScoreSheet", "Box")),

@@ -283,7 +283,8 @@ void add_score_columns(Columns& columns, const std::optional<Score>& s)
         return scales.join(QStringLiteral("; "));
     });
     add(Words::tr("Exercise: try"), [](const Score& s) { return QString::number(s.tries); });
-    add(Words::tr("Par: reaction time (s)"), [](const Score& s) { return QString::number(s.goal.par); });
+    add(Words::tr("Par: reaction time (s)"),
+        [](const Score& s) { return QString::number(s.goal.par_reaction); });
     add(Words::tr("Par: stops"), [](const Score& s) { return QString::number(s.par.stops); });
     add(Words::tr("Par: running (%)"),
         [](const Score& s) { return local_fixed(s.par.running_share * 100, 1); });

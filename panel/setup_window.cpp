@@ -532,7 +532,7 @@ QGroupBox* SetUpWindow::build_goal()
     help_->setToolTip(
         tr("The boxes' countdowns, the coming stops, F7 and what screen readers are told of them"));
     form->addRow(help_);
-    auto* par = new ReactionBox(Goal{}.par);
+    auto* par = new ReactionBox(Goal{}.par_reaction);
     par->setAlignment(Qt::AlignRight);
     par->setAccessibleName(tr("The par operator's reaction time"));
     form->addRow(field_label(SetUpProblem::PAR), par);

@@ -697,7 +697,7 @@ QColor level_colour(tolvane::Series series, const QColor& background)
 
 ReactionBox::ReactionBox(double seconds)
 {
-    setRange(0, static_cast<int>(tolvane::Operator::MOST_REACTION));
+    setRange(0, static_cast<int>(tolvane::SLOWEST_REACTION));
     setSingleStep(10);
     setValue(static_cast<int>(seconds));
     setSuffix(QCoreApplication::translate("TolvaneSimulator", " s", "seconds"));

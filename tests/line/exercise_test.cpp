@@ -23,7 +23,7 @@ tolvane::SetUp cartons_nearly_out() { return with_levels(tolvane::SetUp{}, PRESE
 tolvane::SetUp ten_minutes()
 {
     tolvane::SetUp s = cartons_nearly_out();
-    s.goal = Goal{600, 0, true, 60};
+    s.goal = Goal{.span = 600, .standing = 0, .help = true, .par_reaction = 60};
     return s;
 }
 
@@ -94,7 +94,7 @@ TEST(Exercise, GoalsOfStartingPointsAndSetUps)
     EXPECT_EQ(goal_of(with_levels(tolvane::SetUp{}, PRESETS[5].levels)).standing, 60)
         << "the pallet's minute";
     tolvane::SetUp own = cartons_nearly_out();
-    own.goal = Goal{600, 30, false, 120};
+    own.goal = Goal{.span = 600, .standing = 30, .help = false, .par_reaction = 120};
     EXPECT_EQ(goal_of(own), *own.goal);
     EXPECT_STREQ(situation_of(cartons_nearly_out()), "The cartons are nearly out.");
     EXPECT_STREQ(situation_of(tolvane::SetUp{}), "The line starts from its start values.");
@@ -233,7 +233,7 @@ TEST(Exercise, AReactionIsThePressLessTheOnset)
             Trainee t(scale);
             tolvane::SetUp s;
             s.cartons = 31;
-            s.goal = Goal{60, 0, true, 60};
+            s.goal = Goal{.span = 60, .standing = 0, .help = true, .par_reaction = 60};
             t.start(s);
             while (t.run.record().current().warnings.empty())
                 t.fire();
@@ -256,7 +256,7 @@ TEST(Exercise, AReactionIsThePressLessTheOnset)
         Trainee t(scale);
         tolvane::SetUp s;
         s.cartons = 31;
-        s.goal = Goal{600, 0, true, 60};
+        s.goal = Goal{.span = 600, .standing = 0, .help = true, .par_reaction = 60};
         t.start(s);
         while (t.run.line.running)
             t.until(t.run.plot_now() + 1);
@@ -344,7 +344,7 @@ TEST(Exercise, TheParIsThePlansShift)
 {
     for (int reaction : {0, 60, 180, 600}) {
         tolvane::SetUp s = cartons_nearly_out();
-        s.goal = Goal{3600, 0, true, reaction};
+        s.goal = Goal{.span = 3600, .standing = 0, .help = true, .par_reaction = reaction};
         const Par par = par_of(s, *s.goal);
         tolvane::SetUp plain = s;
         plain.goal.reset();
@@ -398,7 +398,7 @@ TEST(Exercise, MomentsAreBounded)
     Trainee t;
     tolvane::SetUp s;
     s.speed_steps = MOST_SPEED_STEPS;
-    s.goal = Goal{LONGEST_SPAN, LONGEST_SPAN, true, 60};
+    s.goal = Goal{.span = LONGEST_SPAN, .standing = LONGEST_SPAN, .help = true, .par_reaction = 60};
     t.start(s);
     t.run.set_reaction(0);
     t.run.set_operator(true);

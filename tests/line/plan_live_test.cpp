@@ -71,7 +71,7 @@ Case any_case(std::mt19937& random)
     c.set_up.speed_steps = std::uniform_int_distribution<int>(PLAN_FEWEST_STEPS, PLAN_MOST_STEPS)(random);
     const int reaction = std::uniform_int_distribution<int>(0, 12)(random);
     c.reaction = reaction == 0   ? 0
-                 : reaction == 1 ? Operator::MOST_REACTION
+                 : reaction == 1 ? SLOWEST_REACTION
                                  : std::uniform_int_distribution<int>(0, 600)(random);
     // As many short shifts as long ones, 1 h to 24 h, to the second.
     c.length = std::round(

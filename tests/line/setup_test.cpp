@@ -268,7 +268,10 @@ TEST(SetUpText, EverySetUpReadsBackAsWritten)
                 return std::uniform_int_distribution<int>(low, high)(random);
             };
             const int span = pick(SHORTEST_SPAN, LONGEST_SPAN);
-            s.goal = Goal{span, pick(0, span), pick(0, 1) == 1, pick(0, SLOWEST_PAR)};
+            s.goal = Goal{.span = span,
+                          .standing = pick(0, span),
+                          .help = pick(0, 1) == 1,
+                          .par_reaction = pick(0, SLOWEST_REACTION)};
         }
         EXPECT_EQ(write_set_up(s).substr(0, 15), s.goal ? "tolvane-setup 2" : "tolvane-setup 1");
         ASSERT_EQ(check(s), std::nullopt) << write_set_up(s);

@@ -169,7 +169,7 @@ TEST_F(ExerciseTest, ATrainersRoundWithTheKeyboardAlone)
 TEST_F(ExerciseTest, ForecastsHidden)
 {
     tolvane::SetUp s = tolvane::with_levels(tolvane::SetUp{}, tolvane::PRESETS[2].levels);
-    s.goal = tolvane::Goal{600, 0, false, 60};
+    s.goal = tolvane::Goal{.span = 600, .standing = 0, .help = false, .par_reaction = 60};
     start(s);
     QTest::keyClick(&window, Qt::Key_F5);
     run_for(30);
