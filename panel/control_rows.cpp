@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "commands.h"
+#include "fields.h"
+#include "flow_row.h"
 #include "live_run.h"
 #include "panel_texts.h"
 #include "widgets.h"

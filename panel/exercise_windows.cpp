@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "colours.h"
 #include "commands.h"
 #include "line_texts.h"
 #include "panel_texts.h"

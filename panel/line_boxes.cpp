@@ -9,11 +9,14 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "accessibility.h"
+#include "colours.h"
 #include "commands.h"
+#include "level_bar.h"
 #include "line_texts.h"
 #include "panel_texts.h"
+#include "readout.h"
 #include "tolvane_simulator.h"
-#include "widgets.h"
 
 using namespace tolvane;
 using namespace panel_texts;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "notices.h"
+#include "accessibility.h"
 
 #include <cmath>
 
 #include <QWidget>
-
-#include "widgets.h"
 
 Notices::Notices(QWidget* status_line, std::function<double()> clock) : clock_(std::move(clock))
 {

@@ -23,9 +23,12 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "colours.h"
 #include "commands.h"
+#include "fields.h"
 #include "forecast.h"
 #include "line_texts.h"
+#include "readout.h"
 #include "screen_fit.h"
 #include "supplies.h"
 #include "widgets.h"

@@ -22,9 +22,10 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include "colours.h"
+#include "flow_row.h"
 #include "line_texts.h"
 #include "supplies.h"
-#include "widgets.h"
 
 using namespace tolvane;
 using line_texts::duration;

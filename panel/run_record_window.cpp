@@ -19,11 +19,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "accessibility.h"
+#include "colours.h"
 #include "panel_texts.h"
+#include "readout.h"
 #include "run_figures.h"
 #include "run_plot.h"
 #include "screen_fit.h"
-#include "widgets.h"
 
 using namespace tolvane;
 using run_figures::run_title;

@@ -19,7 +19,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "colours.h"
 #include "countdown.h"
+#include "fields.h"
 #include "line_texts.h"
 #include "packaging_line.h"
 #include "screen_fit.h"

@@ -19,8 +19,11 @@
 
 #include <xcb/xcb.h>
 
+#include "accessibility.h"
+#include "colours.h"
 #include "commands.h"
 #include "control_rows.h"
+#include "flow_row.h"
 #include "forecast_tip.h"
 #include "help_windows.h"
 #include "line_boxes.h"
@@ -28,6 +31,7 @@
 #include "notices.h"
 #include "panel_texts.h"
 #include "plan_window.h"
+#include "readout.h"
 #include "run_record_window.h"
 #include "screen_fit.h"
 #include "setup_window.h"

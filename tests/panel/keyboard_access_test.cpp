@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QToolTip>
 
+#include "level_bar.h"
 #include "panel_fixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLayout>
 
+#include "accessibility.h"
+#include "level_bar.h"
 #include "panel_fixture.h"
 
 namespace {

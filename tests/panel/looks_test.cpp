@@ -15,6 +15,9 @@
 #include <QStyleFactory>
 #include <QTableWidget>
 
+#include "accessibility.h"
+#include "colours.h"
+#include "level_bar.h"
 #include "panel_fixture.h"
 #include "run_record_window.h"
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 
+#include "level_bar.h"
 #include "panel_fixture.h"
 
 namespace {

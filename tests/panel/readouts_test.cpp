@@ -3,7 +3,10 @@
 
 #include <QEvent>
 
+#include "accessibility.h"
+#include "level_bar.h"
 #include "panel_fixture.h"
+#include "widgets.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include "colours.h"
 #include "panel_fixture.h"
 #include "run_record_window.h"
 #include "supplies.h"

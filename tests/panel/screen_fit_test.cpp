@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QWindow>
 
+#include "accessibility.h"
+#include "level_bar.h"
 #include "panel_fixture.h"
 #include "plan_window.h"
 

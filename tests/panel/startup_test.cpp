@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "level_bar.h"
 #include "panel_fixture.h"
 
 namespace {

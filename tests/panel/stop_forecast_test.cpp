@@ -7,8 +7,8 @@
 #include <QToolTip>
 
 #include "blocked_lines.h"
+#include "colours.h"
 #include "panel_fixture.h"
-#include "widgets.h"
 
 namespace {
 

@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 
+#include "accessibility.h"
+#include "colours.h"
+#include "level_bar.h"
 #include "panel_fixture.h"
 #include "run_record_window.h"
 
