@@ -58,12 +58,15 @@ read -r rss_week _ < <("$b/record_bench" memory 604800)
 # frame would be): the program beside a one-label window of its size, in
 # rounds, each round's ratio of CPU a minute, at x1, at x60 (five presses of
 # ]) against a label changing 60 times a second, and at x60 with the
-# operator on. At x60 the line runs 20 s of wall time: from the defaults at
-# 100 % it stops after 22.5 s, and until then every tick changes the panel,
-# as every change of the label does; with the operator, F8 first runs the
-# line on to its first warning, so that the operator serves it from then on.
-# (Line time's drift over 5 minutes at x60 is measured from the ticks, by
-# tick_cost.)
+# operator on. The two run side by side, the label's probe started 4 s after
+# the program's (so that their keys do not cross), so that a slow moment of
+# the machine costs both alike: measured one after the other, the same
+# program's CPU a minute moved by a third between rounds on this machine.
+# At x60 the line runs 20 s of wall time: from the defaults at 100 % it stops
+# after 22.5 s, and until then every tick changes the panel, as every change
+# of the label does; with the operator, F8 first runs the line on to its
+# first warning, so that the operator serves it from then on. (Line time's
+# drift over 5 minutes at x60 is measured from the ticks, by tick_cost.)
 ready=$(mktemp -u)
 openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
 wm=$!
@@ -73,15 +76,29 @@ rounds=${BENCH_ROUNDS:-5}
 x1_seconds=$(( seconds < 60 ? seconds : 60 ))
 x60_seconds=$(( seconds < 20 ? seconds : 20 ))
 faster="bracketright bracketright bracketright bracketright bracketright"
+# The program's window size, for a label of its size.
+read -r _ _ _ _ _ size < <("$b/screen_probe" 5 "$program")
+# side_by_side SECONDS RATE [KEYS]: the program's probe line, then the label's.
+side_by_side() {
+    local out_p out_b
+    out_p=$(mktemp) out_b=$(mktemp)
+    if [ -n "${3:-}" ]; then "$b/screen_probe" "$1" "$program" "$2" "$3" >"$out_p" &
+    else "$b/screen_probe" "$1" "$program" >"$out_p" &
+    fi
+    local p=$!
+    sleep 4
+    ONE_LABEL_SIZE=$size "$b/screen_probe" "$1" "$b/one_label_window" "$2" >"$out_b"
+    wait "$p"
+    cat "$out_p" "$out_b"
+    rm -f "$out_p" "$out_b"
+}
 declare -a ratios_x1 ratios_x60 ratios_op round_rows
 for r in $(seq "$rounds"); do
-    read -r n_p late_p max_p drift_p cpu_p size < <("$b/screen_probe" "$x1_seconds" "$program")
-    read -r n_b late_b max_b drift_b cpu_b _ < <(ONE_LABEL_SIZE=$size "$b/screen_probe" "$x1_seconds" "$b/one_label_window")
-    read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 _ < <("$b/screen_probe" "$x60_seconds" "$program" 60 "$faster")
-    read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 _ < \
-        <(ONE_LABEL_SIZE=$size "$b/screen_probe" "$x60_seconds" "$b/one_label_window" 60)
-    read -r _ _ _ _ cpu_op _ < <("$b/screen_probe" "$x60_seconds" "$program" 60 "ctrl+o F5 F8 $faster")
-    read -r _ _ _ _ cpu_b60op _ < <(ONE_LABEL_SIZE=$size "$b/screen_probe" "$x60_seconds" "$b/one_label_window" 60)
+    { read -r n_p late_p max_p drift_p cpu_p _; read -r n_b late_b max_b drift_b cpu_b _; } < \
+        <(side_by_side "$x1_seconds" 1)
+    { read -r n_p60 late_p60 max_p60 drift_p60 cpu_p60 _; read -r n_b60 late_b60 max_b60 drift_b60 cpu_b60 _; } < \
+        <(side_by_side "$x60_seconds" 60 "$faster")
+    { read -r _ _ _ _ cpu_op _; read -r _ _ _ _ cpu_b60op _; } < <(side_by_side "$x60_seconds" 60 "ctrl+o F5 F8 $faster")
     ratios_x1+=("$(awk -v a="$cpu_p" -v b="$cpu_b" 'BEGIN { printf "%.2f", a / b }')")
     ratios_x60+=("$(awk -v a="$cpu_p60" -v b="$cpu_b60" 'BEGIN { printf "%.2f", a / b }')")
     ratios_op+=("$(awk -v a="$cpu_op" -v b="$cpu_b60op" 'BEGIN { printf "%.2f", a / b }')")
@@ -97,8 +114,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "-"; else printf "%
 row() { printf '%-50s %12s %12s %12s %8s %8s\n' "$@"; }
 echo
 echo "== CPU a minute on the X display under openbox (Xvfb 1920x1200, session bus), each round the"
-echo "   program beside a one-label window of its size ($size), line at 100 %: x1 for $x1_seconds s,"
-echo "   x60 and x60 with the operator for $x60_seconds s (ms)"
+echo "   program side by side with a one-label window of its size ($size), line at 100 %: x1 for"
+echo "   $x1_seconds s, x60 and x60 with the operator for $x60_seconds s (ms)"
 printf '%-10s %9s %9s %7s %9s %9s %7s %9s %9s %7s\n' "" "x1" "label" "ratio" "x60" "label" "ratio" \
     "x60 op" "label" "ratio"
 printf '%s\n' "${round_rows[@]}"
